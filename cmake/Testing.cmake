@@ -1,0 +1,62 @@
+# GoogleTest for both trees and one helper to declare a test program.
+enable_testing()
+include(GoogleTest)
+
+if(CMAKE_CROSSCOMPILING)
+  # Debian ships GoogleTest as source; build it for the MinGW target.
+  set(gtest_force_shared_crt OFF CACHE BOOL "" FORCE)
+  set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+  add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
+  set(TESSARIN_GTEST gtest)
+  set(TESSARIN_GTEST_MAIN gtest_main)
+else()
+  find_package(GTest REQUIRED)
+  set(TESSARIN_GTEST GTest::gtest)
+  set(TESSARIN_GTEST_MAIN GTest::gtest_main)
+endif()
+
+# tessarin_add_test(NAME <target> SOURCES <files...> [LIBS <libs...>] [NO_MAIN]
+#                   [GUI] [TIMEOUT <seconds>] [LABELS <labels...>])
+# Every test case becomes its own CTest test; under the cross build it runs
+# through Wine. GUI tests share one virtual desktop, so they take turns.
+function(tessarin_add_test)
+  cmake_parse_arguments(T "NO_MAIN;GUI" "NAME;TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
+  add_executable(${T_NAME} ${T_SOURCES})
+  if(T_NO_MAIN)
+    target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} ${TESSARIN_GTEST})
+  else()
+    target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} ${TESSARIN_GTEST_MAIN} ${TESSARIN_GTEST})
+  endif()
+  target_compile_definitions(${T_NAME} PRIVATE
+    TESSARIN_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
+    TESSARIN_BINARY_DIR="${CMAKE_BINARY_DIR}")
+  if(NOT T_TIMEOUT)
+    set(T_TIMEOUT 60)
+  endif()
+  set(lock "")
+  if(T_GUI)
+    set(lock RESOURCE_LOCK desktop)
+    list(APPEND T_LABELS gui)
+  endif()
+  gtest_discover_tests(${T_NAME}
+    DISCOVERY_MODE PRE_TEST
+    DISCOVERY_TIMEOUT 60
+    PROPERTIES TIMEOUT ${T_TIMEOUT} LABELS "${T_LABELS}" ${lock})
+endfunction()
+
+# Add every subfolder of the current folder that has a CMakeLists.txt,
+# except the ones named after EXCEPT.
+function(tessarin_add_subfolders)
+  cmake_parse_arguments(S "" "" "EXCEPT" ${ARGN})
+  file(GLOB children RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/*)
+  list(SORT children)
+  foreach(child ${children})
+    if(child IN_LIST S_EXCEPT)
+      continue()
+    endif()
+    if(IS_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/${child}
+       AND EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${child}/CMakeLists.txt)
+      add_subdirectory(${child})
+    endif()
+  endforeach()
+endfunction()

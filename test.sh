@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# Builds the native, sanitized and Win32 trees and runs every test.
+# On a fresh Debian machine it first installs what is missing (as root).
+set -uo pipefail
+ROOT=$(cd "$(dirname "$0")" && pwd)
+BUILD=${BUILD_DIR:-$ROOT/build}
+. "$ROOT/scripts/setup.sh"
+
+ensure_packages || { echo "test.sh: could not install the packages" >&2; exit 2; }
+
+failed=()
+run() { local what=$1; shift; "$@" || failed+=("$what"); }
+
+log "native build"
+configure_tree "$BUILD/native" -DCMAKE_BUILD_TYPE=RelWithDebInfo && build_tree "$BUILD/native" || failed+=("native build")
+log "sanitized build"
+configure_tree "$BUILD/asan" -DCMAKE_BUILD_TYPE=Debug -DTESSARIN_SANITIZE=ON && build_tree "$BUILD/asan" || failed+=("asan build")
+log "Win32 build"
+configure_tree "$BUILD/win32" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_TOOLCHAIN_FILE="$ROOT/cmake/mingw-w64-x86_64.cmake" && build_tree "$BUILD/win32" || failed+=("win32 build")
+
+log "native tests"
+run "native tests" ctest --test-dir "$BUILD/native" --output-on-failure -j "$(nproc)"
+log "sanitized tests"
+ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 UBSAN_OPTIONS=print_stacktrace=1 \
+  run "sanitized tests" ctest --test-dir "$BUILD/asan" --output-on-failure -j "$(nproc)"
+
+log "Win32 tests under Wine"
+if ensure_wine_prefix; then
+  export BUILD ROOT
+  run "win32 tests" xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
+    . "$ROOT/scripts/setup.sh"; wine_env; start_wineserver
+    ctest --test-dir "$BUILD/win32" --output-on-failure -j 4; rc=$?
+    stop_wineserver; exit $rc'
+else
+  failed+=("wine prefix")
+fi
+
+if [ ${#failed[@]} -gt 0 ]; then
+  printf '\ntest.sh: FAILED: %s\n' "${failed[*]}" >&2
+  exit 1
+fi
+printf '\ntest.sh: all tests passed\n'

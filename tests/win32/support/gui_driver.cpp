@@ -1,0 +1,226 @@
+#include "gui_driver.h"
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+namespace gui {
+
+Process::~Process() {
+  Kill();
+  CloseHandle(pi_.hThread);
+  CloseHandle(pi_.hProcess);
+}
+
+bool Process::Running() const { return WaitForSingleObject(pi_.hProcess, 0) == WAIT_TIMEOUT; }
+
+bool Process::WaitExit(int timeoutMs, DWORD* code) {
+  if (WaitForSingleObject(pi_.hProcess, static_cast<DWORD>(timeoutMs)) != WAIT_OBJECT_0) return false;
+  if (code) GetExitCodeProcess(pi_.hProcess, code);
+  return true;
+}
+
+void Process::Kill() {
+  if (Running()) {
+    TerminateProcess(pi_.hProcess, 99);
+    WaitForSingleObject(pi_.hProcess, 5000);
+  }
+}
+
+std::unique_ptr<Process> Start(const std::string& exe, const std::string& args, const std::string& dir) {
+  std::string cmd = "\"" + exe + "\"";
+  if (!args.empty()) cmd += " " + args;
+  std::vector<char> line(cmd.begin(), cmd.end());
+  line.push_back('\0');
+  STARTUPINFOA si{};
+  si.cb = sizeof si;
+  PROCESS_INFORMATION pi{};
+  if (!CreateProcessA(exe.c_str(), line.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                      dir.empty() ? nullptr : dir.c_str(), &si, &pi))
+    return nullptr;
+  WaitForInputIdle(pi.hProcess, kDefaultTimeoutMs);
+  return std::make_unique<Process>(pi);
+}
+
+std::string ProgramDir() {
+  char path[MAX_PATH];
+  DWORD n = GetModuleFileNameA(nullptr, path, MAX_PATH);
+  std::string s(path, n);
+  return s.substr(0, s.find_last_of("\\/") + 1);
+}
+
+bool WaitUntil(const std::function<bool()>& cond, int timeoutMs) {
+  DWORD start = GetTickCount();
+  for (;;) {
+    if (cond()) return true;
+    if (static_cast<int>(GetTickCount() - start) >= timeoutMs) return cond();
+    Sleep(10);
+  }
+}
+
+std::string ClassOf(HWND w) {
+  char buf[256] = "";
+  GetClassNameA(w, buf, sizeof buf);
+  return buf;
+}
+
+std::string TextOf(HWND w) {
+  DWORD_PTR len = 0;
+  if (!SendMessageTimeoutA(w, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, 5000, &len)) return "";
+  std::string buf(len + 1, '\0');
+  DWORD_PTR got = 0;
+  SendMessageTimeoutA(w, WM_GETTEXT, buf.size(), reinterpret_cast<LPARAM>(buf.data()), SMTO_ABORTIFHUNG,
+                      5000, &got);
+  buf.resize(got);
+  return buf;
+}
+
+namespace {
+struct TopSearch {
+  DWORD pid;
+  const char* cls;
+  const char* title;
+  bool visibleOnly;
+  std::vector<HWND> found;
+};
+
+BOOL CALLBACK CollectTop(HWND w, LPARAM lp) {
+  auto* s = reinterpret_cast<TopSearch*>(lp);
+  DWORD pid = 0;
+  GetWindowThreadProcessId(w, &pid);
+  if (pid != s->pid) return TRUE;
+  if (s->visibleOnly && !IsWindowVisible(w)) return TRUE;
+  if (s->cls && ClassOf(w) != s->cls) return TRUE;
+  if (s->title && TextOf(w) != s->title) return TRUE;
+  s->found.push_back(w);
+  return TRUE;
+}
+
+struct ChildSearch {
+  int id;
+  const char* cls;
+  const char* text;
+  HWND found;
+};
+
+BOOL CALLBACK FindChild(HWND w, LPARAM lp) {
+  auto* s = reinterpret_cast<ChildSearch*>(lp);
+  if (s->cls) {
+    if (ClassOf(w) != s->cls) return TRUE;
+    if (s->text && TextOf(w) != s->text) return TRUE;
+  } else if (GetDlgCtrlID(w) != s->id) {
+    return TRUE;
+  }
+  s->found = w;
+  return FALSE;
+}
+}  // namespace
+
+std::vector<HWND> TopWindows(DWORD pid, const char* cls, const char* title, bool visibleOnly) {
+  TopSearch s{pid, cls, title, visibleOnly, {}};
+  EnumWindows(CollectTop, reinterpret_cast<LPARAM>(&s));
+  return s.found;
+}
+
+HWND WaitForWindow(DWORD pid, const char* cls, const char* title, int timeoutMs) {
+  HWND found = nullptr;
+  WaitUntil([&] {
+    auto all = TopWindows(pid, cls, title);
+    found = all.empty() ? nullptr : all.front();
+    return found != nullptr;
+  }, timeoutMs);
+  return found;
+}
+
+HWND ChildById(HWND parent, int id) {
+  ChildSearch s{id, nullptr, nullptr, nullptr};
+  EnumChildWindows(parent, FindChild, reinterpret_cast<LPARAM>(&s));
+  return s.found;
+}
+
+HWND ChildByClass(HWND parent, const char* cls, const char* text) {
+  ChildSearch s{0, cls, text, nullptr};
+  EnumChildWindows(parent, FindChild, reinterpret_cast<LPARAM>(&s));
+  return s.found;
+}
+
+HWND WaitForDialog(DWORD pid, const char* title, int timeoutMs) {
+  return WaitForWindow(pid, "#32770", title, timeoutMs);
+}
+
+std::string MessageBoxText(HWND box) {
+  HWND text = GetDlgItem(box, 0xFFFF);
+  return text ? TextOf(text) : "";
+}
+
+void PressButton(HWND dialog, int id) {
+  PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
+               reinterpret_cast<LPARAM>(GetDlgItem(dialog, id)));
+}
+
+std::string AnswerMessageBox(DWORD pid, int id, int timeoutMs) {
+  HWND box = WaitForDialog(pid, nullptr, timeoutMs);
+  if (!box) return "";
+  std::string text = MessageBoxText(box);
+  PressButton(box, id);
+  WaitUntil([&] { return !IsWindow(box) || !IsWindowVisible(box); }, timeoutMs);
+  return text;
+}
+
+bool AcceptFileDialog(HWND dialog, const std::string& name) {
+  HWND edit = nullptr;
+  // The Explorer-style dialog keeps the name in ComboBoxEx32 (cmb13) > ComboBox > Edit.
+  if (!WaitUntil([&] {
+        HWND combo = GetDlgItem(dialog, 0x47C);
+        edit = combo ? ChildByClass(combo, "Edit") : ChildById(dialog, 0x480);
+        return edit != nullptr;
+      }))
+    return false;
+  SendMessageTimeoutA(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(name.c_str()), SMTO_ABORTIFHUNG, 5000,
+                      nullptr);
+  PressButton(dialog, IDOK);
+  return true;
+}
+
+void PostCommand(HWND w, int id, LPARAM lParam) { PostMessageA(w, WM_COMMAND, MAKEWPARAM(id, 0), lParam); }
+
+void TypeText(HWND w, const std::string& text) {
+  for (unsigned char c : text) PostMessageA(w, WM_CHAR, c, 1);
+}
+
+int ListCount(HWND list) {
+  DWORD_PTR n = 0;
+  SendMessageTimeoutA(list, LB_GETCOUNT, 0, 0, SMTO_ABORTIFHUNG, 5000, &n);
+  return static_cast<int>(n);
+}
+
+std::string ListItem(HWND list, int index) {
+  // LB_GETTEXT in the A form returns one character across processes under Wine.
+  DWORD_PTR len = 0;
+  SendMessageTimeoutW(list, LB_GETTEXTLEN, index, 0, SMTO_ABORTIFHUNG, 5000, &len);
+  if (static_cast<LONG_PTR>(len) < 0) return "";
+  std::wstring w(len + 1, L'\0');
+  SendMessageTimeoutW(list, LB_GETTEXT, index, reinterpret_cast<LPARAM>(w.data()), SMTO_ABORTIFHUNG, 5000,
+                      nullptr);
+  w.resize(len);
+  std::string out;
+  for (wchar_t c : w) out += static_cast<char>(c < 256 ? c : '?');
+  return out;
+}
+
+std::string TempDir() {
+  char buf[MAX_PATH];
+  DWORD n = GetTempPathA(MAX_PATH, buf);
+  return std::string(buf, n);
+}
+
+std::string ReadWholeFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+bool FileExists(const std::string& path) { return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
+
+}  // namespace gui
