@@ -1,0 +1,121 @@
+// What the runner core needs from its front end: the map of everything it
+// asks of the platform. The Win32 main window implements it with real
+// windows and posted messages; tests and the native tools with plain code.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+
+namespace runner {
+
+// Private messages of a run, posted to the main window.
+enum RunMessage : unsigned {
+  WM_RUN_STEP = 0x464,
+  WM_RUN_END = 0x465,
+  WM_RUN_FILE = 0x467,
+  WM_RUN_BLOCK = 0x469,
+};
+
+// Menu command numbers the core refers to.
+enum MenuCommand : int {
+  kCmdRunScript = 101,
+  kCmdCancel = 102,
+  kCmdExit = 103,
+  kCmdEditor = 104,
+  kCmdShowStatus = 105,
+  kCmdClearScreen = 107,
+  kCmdRunIconized = 108,
+  kCmdClearCommandLine = 109,
+  kCmdAbout = 110,
+  kCmdKeyCodes = 1000,
+};
+
+// lParam of WM_COMMAND 105 that repaints the status bar without toggling.
+constexpr long kRepaintOnly = -1;
+
+enum class BoxOwner { kMainWindow, kCommandLine, kNone };
+enum class BoxIcon { kNone, kStop, kQuestion };
+enum class BoxButtons { kOk, kYesNo };
+enum class BoxAnswer { kOk, kYes, kNo };
+
+class RunnerFrontEnd {
+ public:
+  virtual ~RunnerFrontEnd() = default;
+
+  virtual BoxAnswer ShowMessage(BoxOwner owner, const char* text, const char* caption, BoxIcon icon,
+                                BoxButtons buttons) = 0;
+
+  // The Options menu's check marks ("Run Iconized" 108, "Show Status" 105).
+  virtual bool IsOptionChecked(int command) = 0;
+  virtual void SetOptionChecked(int command, bool checked) = 0;
+
+  // Posting to the main window.
+  virtual void PostRunMessage(RunMessage message) = 0;
+  virtual void PostCommand(int command, long lParam) = 0;
+  virtual void PostClose() = 0;
+
+  // The command line (row 8) and the history above it.
+  virtual std::string CommandLineText() = 0;
+  virtual void SetCommandLineText(const char* text) = 0;
+  virtual void SetCommandLabel(const char* text) = 0;
+  // Moves the command line's label and text into the history and leaves a
+  // single space in the command line.
+  virtual void ScrollHistory() = 0;
+  // Posts an Enter (WM_CHAR 13) with lParam 1 to the command line.
+  virtual void PostCommandLineEnter() = 0;
+  virtual void EnableCommandLine(bool enable) = 0;
+  virtual void FocusCommandLine() = 0;
+
+  virtual void EnableCancel(bool enable) = 0;
+  virtual void RepaintStatus() = 0;
+  virtual void ShowPsWindow() = 0;
+
+  virtual bool IsEditorOpen() = 0;
+  // Sends WM_CLOSE to the editor; it may refuse and stay open.
+  virtual void CloseEditor() = 0;
+
+  // Takes every waiting message and dispatches it (between two run lines).
+  virtual void PumpMessages() = 0;
+
+  // The full path of a start-up script name, searched the way the platform
+  // opens files; nothing when no such file exists.
+  virtual std::optional<std::string> FindScriptFile(const char* name) = 0;
+};
+
+// Harmless defaults: no boxes (answered with the first button), both
+// options checked, nothing posted anywhere.
+class NullFrontEnd : public RunnerFrontEnd {
+ public:
+  BoxAnswer ShowMessage(BoxOwner, const char*, const char*, BoxIcon, BoxButtons buttons) override {
+    return buttons == BoxButtons::kYesNo ? BoxAnswer::kYes : BoxAnswer::kOk;
+  }
+  bool IsOptionChecked(int command) override { return command == kCmdShowStatus ? showStatus_ : runIconized_; }
+  void SetOptionChecked(int command, bool checked) override {
+    (command == kCmdShowStatus ? showStatus_ : runIconized_) = checked;
+  }
+  void PostRunMessage(RunMessage) override {}
+  void PostCommand(int, long) override {}
+  void PostClose() override {}
+  std::string CommandLineText() override { return commandLine_; }
+  void SetCommandLineText(const char* text) override { commandLine_ = text; }
+  void SetCommandLabel(const char*) override {}
+  void ScrollHistory() override { commandLine_ = " "; }
+  void PostCommandLineEnter() override {}
+  void EnableCommandLine(bool) override {}
+  void FocusCommandLine() override {}
+  void EnableCancel(bool) override {}
+  void RepaintStatus() override {}
+  void ShowPsWindow() override {}
+  bool IsEditorOpen() override { return false; }
+  void CloseEditor() override {}
+  void PumpMessages() override {}
+  std::optional<std::string> FindScriptFile(const char*) override { return std::nullopt; }
+
+ protected:
+  std::string commandLine_;
+  bool showStatus_ = true;
+  bool runIconized_ = true;
+};
+
+}  // namespace runner

@@ -1,0 +1,48 @@
+// The label table of a run: one entry per line that holds a colon.
+#pragma once
+
+#include <cstddef>
+#include <memory>
+
+#include "script_record.h"
+
+namespace runner {
+
+// FindLabel's answer when no entry matches; differs from every line index.
+constexpr int kLabelNotFound = -32768;
+
+// The longest label token a goto or an if looks at.
+constexpr std::size_t kLabelTokenSize = 11;
+
+enum class LabelBuild { kComplete, kDuplicate, kNoMemory };
+
+class LabelTable {
+ public:
+  // Builds the table of the block's lines. Stops at the first name that an
+  // earlier line defined already (compared exactly); the table is then
+  // unfinished. The name is the text before the first colon, verbatim, cut
+  // to 10 characters.
+  LabelBuild Build(const CommandBlock& block);
+
+  // Whether name equals one of the first count entries, case-sensitively.
+  bool IsDuplicateLabel(const char* name, std::size_t count) const;
+
+  // The index of the line before the label's line (-1 for a label on the
+  // first line), or kLabelNotFound. Letter case is ignored, and so is what
+  // follows the 10th character, as the names keep no more.
+  int FindLabel(const char* arguments) const;
+
+  std::size_t Size() const { return size_; }  // entries, the ending one included
+  const LabelEntry& Entry(std::size_t i) const { return entries_[i]; }
+
+ private:
+  std::unique_ptr<LabelEntry[]> entries_;
+  std::size_t size_ = 0;
+};
+
+// FindLabel's first step on its own: skips spaces and takes the next
+// characters up to a space or the end, at most 11 of them. Returns the
+// number of characters taken.
+std::size_t TakeLabelToken(const char* arguments, char token[kLabelTokenSize + 1]);
+
+}  // namespace runner

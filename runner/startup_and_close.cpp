@@ -1,0 +1,90 @@
+// Start-up options and closing the main window.
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "runner.h"
+#include "texts.h"
+
+namespace runner {
+namespace {
+
+// Splits a full path into its directory (with the separator) and name.
+void SetScript(ScriptRecord& rec, const std::string& path) {
+  std::size_t cut = path.find_last_of("\\/");
+  std::string dir = cut == std::string::npos ? "" : path.substr(0, cut + 1);
+  std::string name = cut == std::string::npos ? path : path.substr(cut + 1);
+  std::snprintf(rec.szDir, sizeof rec.szDir, "%s", dir.c_str());
+  std::snprintf(rec.szName, sizeof rec.szName, "%s", name.c_str());
+}
+
+}  // namespace
+
+void Runner::ParseArguments(const char* text, std::size_t* pos) {
+  std::size_t p = *pos;
+  while (text[p] == ' ') ++p;
+  std::size_t start = p;
+  while (text[p] && text[p] != ' ') ++p;
+  std::string word(text + start, p - start);
+  *pos = p;
+  if (word.size() < 2) {
+    // A lone character selects nothing; it resets like an unknown option.
+    if (!word.empty()) nRunState = RS_IDLE;
+    return;
+  }
+  // The first character ("/" or "-" or anything) is not looked at.
+  switch (word[1]) {
+    case 'f': {
+      std::string name = word.substr(2);
+      auto path = name.empty() ? std::nullopt : fe_.FindScriptFile(name.c_str());
+      if (path && path->size() < kDirSize) {
+        std::size_t cut = path->find_last_of("\\/");
+        std::size_t nameLength = path->size() - (cut == std::string::npos ? 0 : cut + 1);
+        // Only names that fit the record make the script current.
+        if (nameLength < kNameSize) {
+          SetScript(*scriptRec_, *path);
+          nRunState = RS_RUNNING;
+        }
+      }
+      break;
+    }
+    case 'r':
+      nRunState = RS_RECORDING;
+      break;
+    case 's': {
+      char line[kTextBufferSize];
+      std::snprintf(line, sizeof line, "%s \"%c\"", BuiltInText(IDS_KW_CONNECT), word.size() > 2 ? word[2] : ' ');
+      fe_.SetCommandLineText(line);
+      OnCommandLineEnter(false);
+      break;
+    }
+    default:
+      nRunState = RS_IDLE;
+      break;
+  }
+}
+
+void Runner::ApplyStartupOptions(const char* text) {
+  std::size_t pos = 0;
+  std::size_t length = std::strlen(text);
+  while (pos < length) {
+    ParseArguments(text, &pos);
+    while (pos < length && text[pos] == ' ') ++pos;
+  }
+  if (nRunState == RS_RUNNING) fe_.PostRunMessage(WM_RUN_FILE);
+}
+
+bool Runner::OnClose() {
+  if (RunActive()) {
+    if (Message(BoxOwner::kMainWindow, IDS_CLOSE_WHILE_RUNNING, nullptr, BoxIcon::kQuestion,
+                BoxButtons::kYesNo) == BoxAnswer::kYes) {
+      fCancelRun = true;
+      fCloseAfterRun = true;
+    }
+    return false;
+  }
+  if (fe_.IsEditorOpen()) fe_.CloseEditor();
+  return !fe_.IsEditorOpen();
+}
+
+}  // namespace runner
