@@ -14,7 +14,7 @@ struct TextEntry {
 
 constexpr TextEntry kTexts[] = {
 #define RUNNER_STRING(name, number, text) {number, text},
-#include "runner_strings.h"
+#include "runner_strings.inc"
 #undef RUNNER_STRING
 };
 

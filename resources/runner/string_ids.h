@@ -5,7 +5,7 @@
 #ifndef RC_INVOKED
 enum RunnerStringId {
 #define RUNNER_STRING(name, number, text) name = number,
-#include "runner_strings.h"
+#include "runner_strings.inc"
 #undef RUNNER_STRING
 };
 #endif

@@ -19,7 +19,7 @@ struct Entry {
 
 const Entry kAll[] = {
 #define RUNNER_STRING(name, number, text) {number, text},
-#include "runner_strings.h"
+#include "runner_strings.inc"
 #undef RUNNER_STRING
 };
 
