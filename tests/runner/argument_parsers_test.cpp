@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "argument_parsers.h"
@@ -44,6 +45,8 @@ struct PositionCase {
   int value;
   int count;
 };
+
+void PrintTo(const PositionCase& c, std::ostream* os) { *os << '"' << c.text << '"'; }
 
 class ParsePositionTest : public testing::TestWithParam<PositionCase> {};
 

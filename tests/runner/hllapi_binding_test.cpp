@@ -1,3 +1,4 @@
+#include <ostream>
 #include <string>
 
 #include "runner_fixture.h"
@@ -16,6 +17,8 @@ struct BindingCase {
   // expected outcome
   int result;
 };
+
+void PrintTo(const BindingCase& c, std::ostream* os) { *os << c.line; }
 
 class CallHllapiTest : public RunnerFixture, public testing::WithParamInterface<BindingCase> {};
 

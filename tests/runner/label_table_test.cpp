@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,8 @@ struct BuildCase {
   std::vector<std::string> lines;
   runner::LabelBuild result;
 };
+
+void PrintTo(const BuildCase& c, std::ostream* os) { *os << c.name; }
 
 class BuildLabelTableTest : public testing::TestWithParam<BuildCase> {};
 

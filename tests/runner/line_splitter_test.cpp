@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "command_table.h"
@@ -13,6 +14,8 @@ struct SplitCase {
   const char* token;
   const char* arguments;
 };
+
+void PrintTo(const SplitCase& c, std::ostream* os) { *os << '"' << c.line << '"'; }
 
 class SplitTest : public testing::TestWithParam<SplitCase> {};
 

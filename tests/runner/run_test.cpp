@@ -289,6 +289,13 @@ TEST_F(RunnerFixture, FileWithoutCompleteLineStartsAndEndsAtOnce) {
   EXPECT_EQ(runner.pScriptRec()->nFileLines, 0);
 }
 
+TEST_F(RunnerFixture, ScriptsBeyondTheLineCountersAreRefused) {
+  RunFile(std::string(2 * 32768, '\r'));  // 32768 empty lines
+  EXPECT_EQ(BoxTexts(), std::vector<std::string>{"Not enough memory to run this command script."});
+  EXPECT_EQ(fe.boxes[0].caption, "ReadFile");
+  EXPECT_EQ(runner.nRunState, runner::RS_IDLE);
+}
+
 TEST_F(RunnerFixture, LongScriptsRun) {
   std::string script;
   for (int i = 0; i < 1000; ++i) script += "++ctr\r\n";
