@@ -1,0 +1,5 @@
+/* String numbers of the capture library. Shared by the .rc and the code. */
+#pragma once
+
+/* The Save As dialog's filter; its last character is the separator. */
+#define IDS_DUMP_FILTER 1
