@@ -1,0 +1,56 @@
+// Which backend serves which session short name.
+//
+// The [sessions] section of cobbret.ini (beside the library) maps letters to
+// backends, one entry a line, the backend's name followed by its arguments:
+//
+//   [sessions]
+//   A = demo
+//   B = demo delay=500 job=3000
+//   * = demo            ; every letter not named above
+//
+// The environment variable COBBRET_SESSIONS holds the same entries in one
+// line, separated by semicolons ("A=demo;B=demo delay=0"), and takes the
+// place of the file's section; COBBRET_INI names another file. When neither
+// names any session, every letter is a demo session. Once sessions are
+// named, the letters not named (and not covered by "*") have no session.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace cobbret {
+
+struct BackendSpec {
+  std::string type;       // "demo"
+  std::string arguments;  // the rest of the entry, for the backend
+};
+
+struct Config {
+  std::map<char, BackendSpec> sessions;  // by upper-case letter
+  std::optional<BackendSpec> others;     // the "*" entry
+
+  // The backend of a short name (a letter, either case), or null.
+  const BackendSpec* Find(char shortName) const;
+  bool Empty() const { return sessions.empty() && !others; }
+};
+
+// Every letter a demo session.
+Config DefaultConfig();
+
+// Adds one "LETTER = backend arguments" entry; false when it is not one.
+bool AddEntry(Config& config, std::string_view entry);
+// The [sessions] entries of an INI text.
+Config ParseIni(std::string_view text);
+// Entries separated by semicolons.
+Config ParseSessionList(std::string_view text);
+
+// The configuration in force: sessionsVariable (the environment's
+// COBBRET_SESSIONS) when it names a session, else the INI file at iniPath,
+// else the default.
+Config LoadConfig(const char* sessionsVariable, const std::string& iniPath);
+// LoadConfig from the environment, with the file beside moduleDir.
+Config LoadConfigFromEnvironment(const std::string& moduleDir);
+
+}  // namespace cobbret

@@ -1,0 +1,47 @@
+// The built-in demo host: a terminal and the demo application behind it.
+// The host answers an attention key after a delay, so the keyboard stays
+// locked meanwhile, and the status screen's batch job ends a while later.
+// Everything happens when the session is next looked at; there is no thread.
+#pragma once
+
+#include <optional>
+
+#include "backend.h"
+#include "demo_application.h"
+
+namespace cobbret {
+
+struct DemoTiming {
+  Duration response{100};  // attention key to the host's answer
+  Duration job{400};       // the status screen's job, from the answer that started it
+};
+
+class DemoHost : public Backend {
+ public:
+  DemoHost(Clock& clock, DemoTiming timing);
+
+  bool Open() override;
+  bool Alive() override { return true; }
+  KeyboardLock Lock() override;
+  KeyStatus SendKey(const Key& key) override;
+  KeyboardLock WaitForHost(std::optional<Duration> timeout) override;
+  std::string ScreenText(bool withAttributes) override;
+  int Cursor() override;
+
+  const Terminal& terminal() const { return term_; }
+
+ private:
+  // Applies the answer and the job's end when they are due.
+  void Poll();
+
+  Clock& clock_;
+  DemoTiming timing_;
+  Terminal term_;
+  DemoApplication app_{term_};
+  bool started_ = false;
+  const KeyRow* pending_ = nullptr;  // the attention key the host is answering
+  TimePoint answerAt_{};
+  std::optional<TimePoint> jobEndsAt_;
+};
+
+}  // namespace cobbret

@@ -1,0 +1,70 @@
+// The HLLAPI dispatch: one row per function with the return codes it may
+// give. A handler that answers a code outside its row is a fault of this
+// library; the caller then sees a system error.
+#include <array>
+#include <initializer_list>
+
+#include "cobbret_api.h"
+#include "dispatch.h"
+#include "functions.h"
+
+namespace cobbret {
+namespace {
+
+using namespace hllapi;
+
+constexpr std::uint32_t Codes(std::initializer_list<std::uint16_t> codes) {
+  std::uint32_t mask = 0;
+  for (std::uint16_t code : codes) mask |= 1u << code;
+  return mask;
+}
+
+constexpr std::array kFunctions = {
+    // function, name, handler, return codes
+    FunctionRow{kConnect, "Connect Presentation Space", Connect,
+                Codes({kOk, kNotConnected, kBusy, kInputInhibited, kSystemError, kSessionInUse})},
+    FunctionRow{kDisconnect, "Disconnect Presentation Space", Disconnect,
+                Codes({kOk, kNotConnected, kSystemError})},
+    FunctionRow{kSendKey, "Send Key", SendKey,
+                Codes({kOk, kNotConnected, kParameterError, kBusy, kInputInhibited, kSystemError})},
+    FunctionRow{kWait, "Wait", Wait, Codes({kOk, kNotConnected, kBusy, kInputInhibited, kSystemError})},
+    FunctionRow{kCopyPresentationSpace, "Copy Presentation Space", CopyPresentationSpace,
+                Codes({kOk, kNotConnected, kBusy, kInputInhibited, kSystemError})},
+    FunctionRow{kSearchPresentationSpace, "Search Presentation Space", SearchPresentationSpace,
+                Codes({kOk, kNotConnected, kParameterError, kInvalidPosition, kSystemError, kStringNotFound})},
+    FunctionRow{kCopyPresentationSpaceToString, "Copy Presentation Space to String", CopyPresentationSpaceToString,
+                Codes({kOk, kNotConnected, kParameterError, kBusy, kInputInhibited, kInvalidPosition, kSystemError})},
+    FunctionRow{kSetSessionParameters, "Set Session Parameters", SetSessionParameters,
+                Codes({kOk, kParameterError, kSystemError})},
+    FunctionRow{kReserve, "Reserve", Reserve, Codes({kOk, kNotConnected, kInputInhibited, kSystemError})},
+    FunctionRow{kRelease, "Release", Release, Codes({kOk, kNotConnected, kSystemError})},
+    FunctionRow{kQueryModel, "Query Model", QueryModel, Codes({kOk, kNotConnected, kSystemError})},
+};
+
+}  // namespace
+
+std::span<const FunctionRow> FunctionTable() { return kFunctions; }
+
+const FunctionRow* FindFunction(std::uint16_t function) {
+  for (const FunctionRow& row : kFunctions)
+    if (row.function == function) return &row;
+  return nullptr;
+}
+
+void Client::Call(std::uint16_t* function, char* data, std::uint16_t* length, std::uint16_t* returnCode) {
+  if (!returnCode) return;
+  if (!function || !length) {
+    *returnCode = kParameterError;
+    return;
+  }
+  const FunctionRow* row = FindFunction(*function);
+  if (!row) {
+    *returnCode = kInvalidFunction;
+    return;
+  }
+  Request request{data, *length, *returnCode};
+  std::uint16_t code = row->handler(*this, request);
+  *returnCode = row->Allows(code) ? code : static_cast<std::uint16_t>(kSystemError);
+}
+
+}  // namespace cobbret

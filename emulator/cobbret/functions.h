@@ -1,0 +1,36 @@
+// The HLLAPI functions of the library, one handler each. A handler returns
+// the return code; the dispatch checks it against the function's row.
+#pragma once
+
+#include <cstdint>
+
+#include "library.h"
+
+namespace cobbret {
+
+struct Request {
+  char* data;
+  std::uint16_t& length;
+  std::uint16_t position;  // what the return-code reference held on entry
+};
+
+using Handler = std::uint16_t (*)(Client&, Request&);
+
+std::uint16_t Connect(Client& c, Request& r);
+std::uint16_t Disconnect(Client& c, Request& r);
+std::uint16_t SendKey(Client& c, Request& r);
+std::uint16_t Wait(Client& c, Request& r);
+std::uint16_t CopyPresentationSpace(Client& c, Request& r);
+std::uint16_t SearchPresentationSpace(Client& c, Request& r);
+std::uint16_t CopyPresentationSpaceToString(Client& c, Request& r);
+std::uint16_t SetSessionParameters(Client& c, Request& r);
+std::uint16_t Reserve(Client& c, Request& r);
+std::uint16_t Release(Client& c, Request& r);
+std::uint16_t QueryModel(Client& c, Request& r);
+
+// How long TWAIT waits for the host.
+constexpr Duration kTimedWait{60000};
+// The longest keystroke string.
+constexpr std::uint16_t kMaxKeystrokes = 255;
+
+}  // namespace cobbret

@@ -1,0 +1,61 @@
+// The session library's state: the sessions by short name, and the
+// programs (clients) that call the library with their own parameters and
+// their one connected session.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+
+#include "backend.h"
+#include "config.h"
+#include "session_parameters.h"
+
+namespace cobbret {
+
+struct Session {
+  char shortName = 0;
+  std::unique_ptr<Backend> backend;
+  int owner = 0;  // the connected client, 0 when none
+  bool reserved = false;
+};
+
+class Library {
+ public:
+  Library(Config config, Clock& clock) : config_(std::move(config)), clock_(clock) {}
+
+  enum class Lookup { kFound, kNoSuchSession, kBackendFailed };
+  // The session of a short name, its backend made at the first look-up.
+  Session* FindSession(char shortName, Lookup* outcome);
+
+  int NewClientId() { return ++lastClient_; }
+  Clock& clock() { return clock_; }
+
+ private:
+  Config config_;
+  Clock& clock_;
+  std::map<char, Session> sessions_;
+  int lastClient_ = 0;
+};
+
+class Client {
+ public:
+  explicit Client(Library& library) : library(library), id(library.NewClientId()) {}
+  ~Client() { Disconnect(); }
+  Client(const Client&) = delete;
+  Client& operator=(const Client&) = delete;
+
+  // One HLLAPI call: the four references of the entry point.
+  void Call(std::uint16_t* function, char* data, std::uint16_t* length, std::uint16_t* returnCode);
+
+  // The connected session's backend, or null.
+  Backend* Connected() { return session ? session->backend.get() : nullptr; }
+  void Disconnect();
+
+  Library& library;
+  const int id;
+  SessionParameters params;
+  Session* session = nullptr;
+};
+
+}  // namespace cobbret
