@@ -307,8 +307,7 @@ TEST_F(RunnerFixture, LongScriptsRun) {
 // --- Start-up options ---------------------------------------------------------
 
 TEST_F(RunnerFixture, StartupOptions) {
-  std::string dir = testing::TempDir();
-  if (!dir.empty() && dir.back() != '/' && dir.back() != '\\') dir += '/';
+  std::string dir = TestDir();
   std::string path = dir + "s.hcs";
   std::FILE* f = std::fopen(path.c_str(), "wb");
   std::fputs("++ctr\r\n", f);
@@ -350,7 +349,7 @@ TEST_F(RunnerFixture, StartupOptions) {
 }
 
 TEST_F(RunnerFixture, StartupRunOfAVanishedFileReturnsToIdle) {
-  std::string path = testing::TempDir() + "/gone.hcs";
+  std::string path = TestDir() + "gone.hcs";
   std::FILE* f = std::fopen(path.c_str(), "wb");
   std::fclose(f);
   runner.ApplyStartupOptions(("/f" + path).c_str());

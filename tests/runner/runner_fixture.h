@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -32,10 +33,18 @@ class RunnerFixture : public testing::Test {
     fe.Run();
   }
 
-  // Writes a script file and runs it through WM_RUN_FILE.
-  void RunFile(const std::string& bytes) {
+  // A folder of this test's own: CTest runs tests side by side.
+  static std::string TestDir() {
     std::string dir = testing::TempDir();
     if (!dir.empty() && dir.back() != '/' && dir.back() != '\\') dir += '/';
+    dir += testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::filesystem::create_directories(dir);
+    return dir + "/";
+  }
+
+  // Writes a script file and runs it through WM_RUN_FILE.
+  void RunFile(const std::string& bytes) {
+    std::string dir = TestDir();
     std::FILE* f = std::fopen((dir + "t.hcs").c_str(), "wb");
     std::fwrite(bytes.data(), 1, bytes.size(), f);
     std::fclose(f);
