@@ -1,27 +1,9 @@
 #include "record_pool.h"
 
-#include <cstring>
-
 namespace capture {
 
 static_assert(RecordPool::kArenaSize <= 0xFFFF, "offsets and sizes are 16-bit words");
 static_assert(RecordPool::kCapacity % RecordPool::kGranule == 0);
-
-std::uint16_t RecordPool::Word(std::size_t pos) const {
-  std::uint16_t v;
-  std::memcpy(&v, arena_ + pos, sizeof v);
-  return v;
-}
-
-void RecordPool::SetWord(std::size_t pos, std::uint16_t value) { std::memcpy(arena_ + pos, &value, sizeof value); }
-
-void RecordPool::SetHeader(Offset at, std::size_t size, bool used) {
-  SetWord(at, static_cast<std::uint16_t>(size | (used ? 1u : 0u)));
-}
-
-void RecordPool::SetPrevSize(Offset at, std::size_t prevSize) {
-  SetWord(at + 2, static_cast<std::uint16_t>(prevSize));
-}
 
 void RecordPool::Reset() {
   SetHeader(kFirstBlock, kCapacity, false);

@@ -10,6 +10,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 namespace capture {
 
@@ -58,13 +59,19 @@ class RecordPool {
   // Header fields and free-list links are 16-bit words at fixed places:
   // header word 0 size | in-use bit, word 1 size of the block before (0 for
   // the first); a free block keeps its list links in its first payload words.
-  std::uint16_t Word(std::size_t pos) const;
-  void SetWord(std::size_t pos, std::uint16_t value);
+  std::uint16_t Word(std::size_t pos) const {
+    std::uint16_t v;
+    std::memcpy(&v, arena_ + pos, sizeof v);
+    return v;
+  }
+  void SetWord(std::size_t pos, std::uint16_t value) { std::memcpy(arena_ + pos, &value, sizeof value); }
   std::uint16_t SizeAt(Offset at) const { return Word(at) & ~1u; }
   bool UsedAt(Offset at) const { return Word(at) & 1u; }
   std::uint16_t PrevSizeAt(Offset at) const { return Word(at + 2); }
-  void SetHeader(Offset at, std::size_t size, bool used);
-  void SetPrevSize(Offset at, std::size_t prevSize);
+  void SetHeader(Offset at, std::size_t size, bool used) {
+    SetWord(at, static_cast<std::uint16_t>(size | (used ? 1u : 0u)));
+  }
+  void SetPrevSize(Offset at, std::size_t prevSize) { SetWord(at + 2, static_cast<std::uint16_t>(prevSize)); }
   Offset PrevFree(Offset at) const { return Word(at + 4); }
   Offset NextFree(Offset at) const { return Word(at + 6); }
   void SetPrevFree(Offset at, Offset v) { SetWord(at + 4, v); }
