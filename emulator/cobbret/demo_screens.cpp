@@ -50,7 +50,7 @@ constexpr std::array kStatus = {
     ScreenItem{1, 2, K::kBright, "SYSTEM STATUS", 0, nullptr},
     ScreenItem{1, 70, K::kText, "SCREEN STAT", 0, nullptr},
     ScreenItem{3, 2, K::kText, "BATCH JOB DEMOJOB", 0, nullptr},
-    ScreenItem{3, 21, K::kText, "", 30, "job"},
+    ScreenItem{3, 20, K::kText, "", 30, "job"},
     ScreenItem{5, 2, K::kText, "THE STATUS CHANGES WHEN THE JOB ENDS; NO KEY IS NEEDED.", 0, nullptr},
     ScreenItem{23, 2, K::kBright, "", 78, "message"},
     ScreenItem{24, 2, K::kText, "ENTER=REFRESH  PF3=MAIN MENU", 0, nullptr},

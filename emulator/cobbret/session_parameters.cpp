@@ -1,6 +1,5 @@
 #include "session_parameters.h"
 
-#include <algorithm>
 #include <array>
 #include <cctype>
 
@@ -69,7 +68,7 @@ ParameterResult ApplyParameters(SessionParameters& params, std::string_view text
     std::size_t size = 0;
     // The character of ESC= and EOT= may itself be a comma, so those words
     // take their fifth character whatever it is.
-    if (HasPrefix(rest, "ESC=") || HasPrefix(rest, "EOT=")) size = std::min<std::size_t>(5, rest.size());
+    if (HasPrefix(rest, "ESC=") || HasPrefix(rest, "EOT=")) size = rest.size() > 4 && rest[4] != ' ' ? 5 : 4;
     while (size < rest.size() && !IsSeparator(rest[size])) ++size;
     std::string_view word = rest.substr(0, size);
     i += size;
