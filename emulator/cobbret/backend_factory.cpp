@@ -9,7 +9,7 @@
 namespace cobbret {
 namespace {
 
-// "delay=MS" and "job=MS", in any order.
+// "delay=MS", "job=MS" and "poll=MS", in any order.
 std::unique_ptr<Backend> MakeDemo(const std::string& arguments, Clock& clock) {
   DemoTiming timing;
   bool jobGiven = false;
@@ -23,6 +23,8 @@ std::unique_ptr<Backend> MakeDemo(const std::string& arguments, Clock& clock) {
     if (error != std::errc() || end != word.data() + word.size() || ms < 0) return nullptr;
     if (key == "delay") {
       timing.response = Duration(ms);
+    } else if (key == "poll") {
+      timing.poll = Duration(ms);
     } else if (key == "job") {
       timing.job = Duration(ms);
       jobGiven = true;
@@ -30,8 +32,8 @@ std::unique_ptr<Backend> MakeDemo(const std::string& arguments, Clock& clock) {
       return nullptr;
     }
   }
-  // Unless told otherwise the job takes a few answers' time.
-  if (!jobGiven) timing.job = timing.response * 4;
+  // Unless told otherwise the job takes two answers' time.
+  if (!jobGiven) timing.job = timing.response * 2;
   return std::make_unique<DemoHost>(clock, timing);
 }
 

@@ -5,7 +5,7 @@
 //
 //   [sessions]
 //   A = demo
-//   B = demo delay=500 job=3000
+//   B = demo delay=500 job=3000 poll=10
 //   * = demo            ; every letter not named above
 //
 // The environment variable COBBRET_SESSIONS holds the same entries in one
@@ -13,6 +13,11 @@
 // place of the file's section; COBBRET_INI names another file. When neither
 // names any session, every letter is a demo session. Once sessions are
 // named, the letters not named (and not covered by "*") have no session.
+//
+// The demo host's arguments, in milliseconds: delay= the time it takes to
+// answer an attention key (100), job= the time the status screen's batch
+// job runs (2 answers), poll= the cost of reading the screen while the host
+// is at work (10).
 #pragma once
 
 #include <map>

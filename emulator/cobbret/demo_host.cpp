@@ -56,8 +56,18 @@ KeyboardLock DemoHost::WaitForHost(std::optional<Duration> timeout) {
   return term_.lock;
 }
 
+std::optional<TimePoint> DemoHost::NextEvent() const {
+  std::optional<TimePoint> next = jobEndsAt_;
+  if (pending_ && (!next || answerAt_ < *next)) next = answerAt_;
+  return next;
+}
+
 std::string DemoHost::ScreenText(bool withAttributes) {
   Poll();
+  if (std::optional<TimePoint> next = NextEvent(); next && timing_.poll.count() > 0) {
+    clock_.SleepUntil(std::min(*next, clock_.Now() + timing_.poll));
+    Poll();
+  }
   return term_.ps.Text(withAttributes);
 }
 

@@ -13,7 +13,11 @@ namespace cobbret {
 
 struct DemoTiming {
   Duration response{100};  // attention key to the host's answer
-  Duration job{400};       // the status screen's job, from the answer that started it
+  Duration job{200};       // the status screen's job, from the answer that started it
+  // Reading the screen while the host is still at work costs this long (or
+  // until the work is done), as a call into a busy emulator does; loops
+  // that poll for a text then take turns instead of spinning.
+  Duration poll{10};
 };
 
 class DemoHost : public Backend {
@@ -33,6 +37,8 @@ class DemoHost : public Backend {
  private:
   // Applies the answer and the job's end when they are due.
   void Poll();
+  // The time of the host's next piece of work, if any.
+  std::optional<TimePoint> NextEvent() const;
 
   Clock& clock_;
   DemoTiming timing_;

@@ -105,3 +105,26 @@ TEST_F(DemoApplicationTest, SessionsAreApartAndKeepTheirScreenAcrossConnections)
 
 }  // namespace
 }  // namespace cobbret::testing
+
+namespace cobbret::testing {
+namespace {
+
+class PollingTest : public HllapiTest {
+ protected:
+  PollingTest() : HllapiTest("*=demo delay=100 job=400 poll=10") {}
+};
+
+TEST_F(PollingTest, ReadingTheScreenOfABusyHostTakesAPollInterval) {
+  ASSERT_EQ(Rc(hllapi::kConnect, "A"), hllapi::kOk);
+  TimePoint start = clock_.Now();
+  Search("SCREEN LOGON");
+  EXPECT_EQ(clock_.Now(), start);  // nothing to wait for
+  ASSERT_EQ(Rc(hllapi::kSendKey, "@5"), hllapi::kOk);
+  int polls = 0;
+  while (Search("NOT ASSIGNED") == 0) ++polls;
+  EXPECT_EQ(polls, 9);  // the tenth read sees the answer at 100 ms
+  EXPECT_EQ(clock_.Now() - start, std::chrono::milliseconds(100));
+}
+
+}  // namespace
+}  // namespace cobbret::testing

@@ -131,7 +131,7 @@ TEST_F(FunctionsTest, WaitModes) {
 
 class SlowHostTest : public HllapiTest {
  protected:
-  SlowHostTest() : HllapiTest("*=demo delay=90000") {}
+  SlowHostTest() : HllapiTest("*=demo delay=90000 poll=0") {}
 };
 
 TEST_F(SlowHostTest, TimedWaitGivesUpAfterAMinuteAndLongWaitDoesNot) {

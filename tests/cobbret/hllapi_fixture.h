@@ -19,7 +19,7 @@ struct Reply {
 
 class HllapiTest : public ::testing::Test {
  protected:
-  explicit HllapiTest(const char* sessions = "*=demo delay=100 job=400")
+  explicit HllapiTest(const char* sessions = "*=demo delay=100 job=400 poll=0")
       : library_(ParseSessionList(sessions), clock_) {}
 
   // One call with a copy of text as data string (at least size bytes) and

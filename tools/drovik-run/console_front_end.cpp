@@ -1,0 +1,97 @@
+#include "console_front_end.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "texts.h"
+
+namespace drovik_run {
+
+ConsoleFrontEnd::ConsoleFrontEnd(std::ostream& out) : out_(out), label_(runner::LoadText(IDS_COMMAND_PROMPT)) {}
+
+bool ConsoleFrontEnd::Next(Posted* message) {
+  if (queue_.empty()) return false;
+  *message = queue_.front();
+  queue_.pop_front();
+  return true;
+}
+
+void ConsoleFrontEnd::Dispatch(const Posted& message) {
+  switch (message.kind) {
+    case Posted::kRun:
+      switch (message.run) {
+        case runner::WM_RUN_FILE: runner_->OnRunFile(); break;
+        case runner::WM_RUN_BLOCK: runner_->OnRunBlock(); break;
+        case runner::WM_RUN_STEP: runner_->OnRunStep(); break;
+        case runner::WM_RUN_END: runner_->OnRunEnd(); break;
+      }
+      return;
+    case Posted::kEnter:
+      runner_->OnCommandLineEnter(true);
+      return;
+    case Posted::kCommand:
+      // Only the status repaint is ever posted; there is no status bar here.
+      if (message.command == runner::kCmdShowStatus) RepaintStatus();
+      return;
+    case Posted::kClose:
+      if (runner_->OnClose()) closed_ = true;
+      return;
+  }
+}
+
+runner::BoxAnswer ConsoleFrontEnd::ShowMessage(runner::BoxOwner, const char* text, const char* caption,
+                                               runner::BoxIcon, runner::BoxButtons buttons) {
+  out_ << "+ " << caption << '\n';
+  const char* line = text;
+  for (const char* nl; (nl = std::strchr(line, '\n')); line = nl + 1) out_ << "| " << std::string(line, nl) << '\n';
+  out_ << "| " << line << '\n';
+  return buttons == runner::BoxButtons::kYesNo ? runner::BoxAnswer::kYes : runner::BoxAnswer::kOk;
+}
+
+void ConsoleFrontEnd::PostRunMessage(runner::RunMessage message) {
+  if (message == runner::WM_RUN_END) runEndPosted_ = true;
+  queue_.push_back(Posted{Posted::kRun, message});
+}
+
+void ConsoleFrontEnd::PostCommand(int command, long lParam) {
+  queue_.push_back(Posted{Posted::kCommand, runner::WM_RUN_STEP, command, lParam});
+}
+
+void ConsoleFrontEnd::PostClose() { queue_.push_back(Posted{Posted::kClose}); }
+
+void ConsoleFrontEnd::PostCommandLineEnter() { queue_.push_back(Posted{Posted::kEnter}); }
+
+void ConsoleFrontEnd::ScrollHistory() {
+  out_ << label_ << commandLine_ << '\n';
+  commandLine_ = " ";
+  label_ = runner::LoadText(IDS_COMMAND_PROMPT);
+  if (psShown_) PrintPs();
+  psShown_ = false;
+}
+
+// The window opens while its display line runs; its contents print after
+// that line.
+void ConsoleFrontEnd::ShowPsWindow() { psShown_ = true; }
+
+void ConsoleFrontEnd::PrintPs() {
+  const char* ps = runner_->pPsBuffer();
+  if (!ps) return;
+  // The copy up to its first NUL, a row of the screen a line.
+  std::size_t length = strnlen(ps, runner::kPsBufferSize);
+  for (std::size_t at = 0; at < length; at += 80) {
+    std::string row(ps + at, std::min<std::size_t>(80, length - at));
+    row.erase(row.find_last_not_of(' ') + 1);
+    out_ << "  PS |" << (row.empty() ? "" : " ") << row << '\n';
+  }
+}
+
+void ConsoleFrontEnd::PumpMessages() {
+  // Only what is waiting now; what its handlers post waits for the next turn.
+  for (std::size_t n = queue_.size(); n > 0 && !queue_.empty(); --n) {
+    Posted message = queue_.front();
+    queue_.pop_front();
+    Dispatch(message);
+  }
+}
+
+}  // namespace drovik_run

@@ -1,0 +1,20 @@
+// One script run from start-up to the end, as the program does it with
+// its /f option, printed to a stream.
+#pragma once
+
+#include <ostream>
+#include <string>
+
+#include "cobbret_api.h"
+
+namespace drovik_run {
+
+// Exit statuses of a run.
+constexpr int kRunCompleted = 0;   // ran to its last line or to end
+constexpr int kRunTerminated = 1;  // stopped by an error message
+constexpr int kRunNotStarted = 2;  // the script could not be read
+
+// Runs the script at path against the session library's entry point.
+int RunScript(const std::string& path, std::ostream& out, HllapiEntryPoint hllapi);
+
+}  // namespace drovik_run
