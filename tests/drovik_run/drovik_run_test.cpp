@@ -1,0 +1,132 @@
+// drovik-run as a user runs it: whole scripts against the demo host, the
+// printed history and message boxes, and the exit status.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Result {
+  int status = -1;
+  std::string output;
+};
+
+// Runs drovik-run with the given sessions (COBBRET_SESSIONS) and arguments.
+Result RunTool(const std::string& sessions, const std::string& arguments) {
+  std::string command = "COBBRET_SESSIONS='" + sessions + "' COBBRET_INI=/nonexistent '" TESSARIN_BINARY_DIR
+                        "/bin/drovik-run' " + arguments + " 2>&1";
+  Result result;
+  std::FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe) return result;
+  char buffer[4096];
+  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) result.output.append(buffer, n);
+  int raw = pclose(pipe);
+  result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  return result;
+}
+
+std::string ReadFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// Writes the lines as a script file, each ended by CR LF.
+std::string WriteScript(const std::string& name, std::initializer_list<const char*> lines) {
+  fs::path dir = fs::temp_directory_path() / "drovik-run-tests";
+  fs::create_directories(dir);
+  fs::path path = dir / name;
+  std::ofstream out(path, std::ios::binary);
+  for (const char* line : lines) out << line << "\r\n";
+  return path.string();
+}
+
+const char* kTitle = "+ Korvane 3270 HLLAPI Tessarin\n";
+
+TEST(DrovikRun, TheDemoScriptRunsToItsEnd) {
+  Result run = RunTool("*=demo delay=0", TESSARIN_SOURCE_DIR "/examples/demo.hcs");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.output, ReadFile(TESSARIN_SOURCE_DIR "/tests/drovik_run/data/demo_no_delay.out"));
+}
+
+TEST(DrovikRun, TheDemoScriptWaitsForTheJobWithASlowerHost) {
+  Result run = RunTool("*=demo delay=20 poll=5", TESSARIN_SOURCE_DIR "/examples/demo.hcs");
+  EXPECT_EQ(run.status, 0);
+  std::size_t polls = 0;
+  for (std::size_t at = 0; (at = run.output.find(" Command => search \"ENDED RC=0000\"", at)) != std::string::npos;
+       ++at)
+    ++polls;
+  EXPECT_GT(polls, 1u);
+  EXPECT_NE(run.output.find("  PS |  BATCH JOB DEMOJOB ENDED RC=0000\n"), std::string::npos);
+  EXPECT_NE(run.output.find("         demo complete\n"), std::string::npos);
+}
+
+TEST(DrovikRun, ScriptsThatEndOrFail) {
+  struct Case {
+    const char* name;
+    std::string script;
+    const char* sessions;
+    int status;
+    std::string expected;  // the whole output
+  } cases[] = {
+      {"connect failed",
+       WriteScript("nosess.hcs", {"connect \"B\"", "display \"not reached\""}),
+       "A=demo", 1,
+       std::string(kTitle) + "| Failed to connect to session.\n| Execution terminated.\n"
+                             " Command => connect \"B\"\n"},
+      {"syntax error",
+       WriteScript("syntax.hcs", {"connect \"A\"", "sendkey", "wait"}),
+       "*=demo", 1,
+       std::string(" Command => connect \"A\"\n") + kTitle +
+           "| Error encountered.  Execution of command script terminated.\n Command => sendkey\n"},
+      {"duplicate labels",
+       WriteScript("duplab.hcs", {"TWICE:", "display \"x\"", "TWICE: ++ctr"}),
+       "*=demo", 1, "+ CP\n| Duplicate labels found.\n"},
+      {"end",
+       WriteScript("end.hcs", {"display \"before\"", "end", "display \"after\""}),
+       "*=demo", 0,
+       " Command => display \"before\"\n         before\n Command => end\n"},
+      {"empty line",
+       WriteScript("empty.hcs", {"++ctr", "", "  # spaced comment"}),
+       "*=demo", 0, " Command => ++ctr\n Command =>  \n Command =>   # spaced comment\n"},
+      {"jump to a missing label",
+       WriteScript("nolabel.hcs", {"goto NOWHERE", "++ctr"}),
+       "*=demo", 1,
+       std::string(kTitle) + "| Error encountered.  Execution of command script terminated.\n"
+                             " Command => goto NOWHERE\n"},
+  };
+  for (const Case& c : cases) {
+    Result run = RunTool(c.sessions, c.script);
+    EXPECT_EQ(run.status, c.status) << c.name;
+    EXPECT_EQ(run.output, c.expected) << c.name;
+  }
+}
+
+TEST(DrovikRun, ALastLineWithoutItsLineEndIsNotRun) {
+  fs::path path = fs::temp_directory_path() / "drovik-run-tests" / "noeol.hcs";
+  fs::create_directories(path.parent_path());
+  std::ofstream(path, std::ios::binary) << "display \"kept\"\r\ndisplay \"dropped\"";
+  Result run = RunTool("*=demo", path.string());
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.output, " Command => display \"kept\"\n         kept\n");
+}
+
+TEST(DrovikRun, CannotStart) {
+  EXPECT_EQ(RunTool("*=demo", "/nonexistent/script.hcs").status, 2);
+  EXPECT_EQ(RunTool("*=demo", "").status, 2);
+  // A name longer than an 8.3 name still runs.
+  std::string path = WriteScript("a-rather-long-script-name.hcs", {"++ctr"});
+  Result run = RunTool("*=demo", "'" + path + "'");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.output, " Command => ++ctr\n");
+}
+
+}  // namespace
