@@ -1,0 +1,63 @@
+// Where the dump is read from. Reads are served from a block buffer, so the
+// record loop can read field by field without a system call each time.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <vector>
+
+namespace pellucor {
+
+class DumpInput {
+ public:
+  explicit DumpInput(std::size_t bufferSize = 1 << 16);
+  virtual ~DumpInput() = default;
+  DumpInput(const DumpInput&) = delete;
+  DumpInput& operator=(const DumpInput&) = delete;
+
+  // Copies up to size bytes; fewer only at the end of the input or after an error.
+  std::size_t Read(std::uint8_t* to, std::size_t size);
+  // True when the input could not be read (as opposed to having ended).
+  bool Failed() const { return failed_; }
+
+ protected:
+  // Fills up to size bytes; 0 at the end. Sets the error through Fail().
+  virtual std::size_t Fetch(std::uint8_t* to, std::size_t size) = 0;
+  void Fail() { failed_ = true; }
+
+ private:
+  std::vector<std::uint8_t> buffer_;
+  std::size_t pos_ = 0;
+  std::size_t end_ = 0;
+  bool failed_ = false;
+  bool ended_ = false;
+};
+
+// Reads a dump held in memory (tests, benchmarks).
+class MemoryInput : public DumpInput {
+ public:
+  MemoryInput(const std::uint8_t* bytes, std::size_t size) : bytes_(bytes), size_(size) {}
+
+ protected:
+  std::size_t Fetch(std::uint8_t* to, std::size_t size) override;
+
+ private:
+  const std::uint8_t* bytes_;
+  std::size_t size_;
+  std::size_t pos_ = 0;
+};
+
+// Reads an open stdio stream (a file opened in binary mode, or stdin).
+class FileInput : public DumpInput {
+ public:
+  explicit FileInput(std::FILE* file) : file_(file) {}
+
+ protected:
+  std::size_t Fetch(std::uint8_t* to, std::size_t size) override;
+
+ private:
+  std::FILE* file_;
+};
+
+}  // namespace pellucor

@@ -1,0 +1,94 @@
+// The state every decoder writes through: the line under construction, the
+// line writer, the time base and the dump state with its character column.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <string_view>
+
+#include "hex_digits.h"
+#include "line_output.h"
+#include "time_stamp.h"
+#include "trace_record.h"
+
+namespace pellucor {
+
+// Every written line: 78 characters of text, then CR LF.
+constexpr std::size_t kLineText = 78;
+constexpr std::size_t kLineBytes = kLineText + 2;
+
+enum class DumpStyle {
+  kWideHex,    // 32 bytes a line in groups of four, no characters
+  kChar,       // 16 bytes a line and the EBCDIC character column
+  kPackedHex,  // two digits a byte inside a line, no blanks, no line changes
+};
+
+class RenderContext {
+ public:
+  explicit RenderContext(LineOutput& out) : out_(out), line_(out.LineSpace()) {}
+
+  // The line under construction. Start replaces it, Append extends it; text
+  // past the buffer is dropped, as WriteLine would drop it anyway. Everything
+  // behind the text is kept blank, so a line never needs padding.
+  void Start(std::string_view text) {
+    const std::size_t old = size_;
+    size_ = 0;
+    Append(text);
+    if (old > size_) std::memset(line_ + size_, ' ', old - size_);
+  }
+  void Append(std::string_view text) {
+    std::size_t n = text.size() < kCapacity - size_ ? text.size() : kCapacity - size_;
+    std::memcpy(line_ + size_, text.data(), n);
+    size_ += n;
+  }
+  void AppendHex(std::uint8_t byte) {
+    if (kCapacity - size_ < 2) return;
+    line_[size_++] = kUpperHex[byte].high;
+    line_[size_++] = kUpperHex[byte].low;
+  }
+  std::string_view Line() const { return {line_, size_}; }
+
+  // Pads or cuts the line to 78 characters, adds CR LF and writes the 80
+  // bytes into the output in one step; the next text starts a new line.
+  void WriteLine();
+
+  // Appends " TIME:hh:mm:ss.cc", the time since the first record stamped.
+  void AppendTimeStamp(const TraceRecord& rec);
+
+  void BeginDump();
+  void DumpByte(DumpStyle style, std::uint8_t byte);
+  // Same output as DumpByte for each byte in turn, a line at a time.
+  void DumpBytes(DumpStyle style, const std::uint8_t* bytes, std::size_t count);
+  // Pads the last character-style line to 40 and adds its column.
+  void FinishCharDump();
+
+  LineOutput& Output() { return out_; }
+
+ private:
+  static constexpr std::size_t kCapacity = LineOutput::kLineSpace;
+  static constexpr int kWidePerLine = 32;
+  static constexpr int kCharPerLine = 16;
+  static constexpr std::size_t kCharHexWidth = 40;
+  static constexpr std::size_t kColumnText = 6 + kCharPerLine + 1;  // "     <", column, ">"
+
+  // Ends a full dump line (with its column in the character style) and
+  // starts the next one with five blanks.
+  void ChangeDumpLine(DumpStyle style);
+  // Places run bytes on the current line; run never passes the line's end.
+  template <int kPerLine, bool kColumn>
+  void PlaceRun(const std::uint8_t* bytes, int run);
+  // Places a whole line of bytes when another byte follows it, so the line
+  // can be finished and written at once (position 0 on entry and on return).
+  template <int kPerLine, bool kColumn>
+  void PlaceFullLine(const std::uint8_t* bytes);
+
+  LineOutput& out_;
+  char* line_;  // the output's line space; blank behind the text
+  std::size_t size_ = 0;
+  int position_ = 0;        // bytes placed on the current dump line, from 1
+  char column_[kCharPerLine];
+  TimeBase time_;
+};
+
+}  // namespace pellucor

@@ -1,0 +1,31 @@
+// Renders one record: the blank separator line, the header line with the
+// direction prefix and the time stamp, and the decoder for its kind.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+#include "render_context.h"
+#include "trace_record.h"
+
+namespace pellucor {
+
+using Decoder = void (*)(RenderContext&, const TraceRecord&);
+
+// Prefixes and decoder of one kind of record.
+struct KindRow {
+  std::uint8_t kind;
+  std::string_view received;     // marker 'R'
+  std::string_view sent;         // marker 'S'
+  std::string_view interNode;    // either marker, when the PIU flags say so; empty: never
+  Decoder decoder;
+};
+extern const std::span<const KindRow> kKindRows;
+
+// The header line's first seven characters for rec; empty for an unknown kind.
+std::string_view RecordPrefix(const TraceRecord& rec);
+
+void RenderRecord(RenderContext& r, const TraceRecord& rec);
+
+}  // namespace pellucor

@@ -1,0 +1,65 @@
+#include "time_stamp.h"
+
+#include <cstring>
+
+namespace pellucor {
+
+ElapsedTime TicksToElapsed(std::uint32_t ticks) {
+  std::uint64_t ms = std::uint64_t{ticks} * kMsPerTick;
+  std::uint64_t s = ms / 1000;
+  ElapsedTime t;
+  t.hundredths = static_cast<std::uint8_t>((ms % 1000) / 10);
+  t.seconds = static_cast<std::uint8_t>(s % 60);
+  t.minutes = static_cast<std::uint8_t>((s / 60) % 60);
+  t.hours = static_cast<std::uint32_t>(s / 3600);
+  return t;
+}
+
+ElapsedTime TimeBase::Stamp(std::uint16_t tickLow, std::uint16_t tickHigh) {
+  std::uint32_t now = (std::uint32_t{tickHigh} << 16) | tickLow;
+  if (first_) {
+    first_ = false;
+    base_ = now;
+    return ElapsedTime{};
+  }
+  // Both words together, so the time keeps growing when the low word wraps;
+  // a smaller count means the counter restarted at midnight.
+  std::uint32_t ticks;
+  if (now >= base_)
+    ticks = now - base_;
+  else if (base_ - now <= kTicksPerDay)
+    ticks = now + kTicksPerDay - base_;
+  else
+    ticks = now - base_;  // not a tick count the clock can give: plain 32-bit difference
+  return TicksToElapsed(ticks);
+}
+
+namespace {
+// At least two digits, as many as the value needs.
+char* PutNumber(std::uint32_t value, char* out) {
+  char digits[10];
+  int n = 0;
+  do {
+    digits[n++] = static_cast<char>('0' + value % 10);
+    value /= 10;
+  } while (value);
+  if (n < 2) digits[n++] = '0';
+  while (n) *out++ = digits[--n];
+  return out;
+}
+}  // namespace
+
+int FormatTimeStamp(const ElapsedTime& t, char* out) {
+  char* p = out;
+  std::memcpy(p, " TIME:", 6);
+  p = PutNumber(t.hours, p + 6);
+  *p++ = ':';
+  p = PutNumber(t.minutes, p);
+  *p++ = ':';
+  p = PutNumber(t.seconds, p);
+  *p++ = '.';
+  p = PutNumber(t.hundredths, p);
+  return static_cast<int>(p - out);
+}
+
+}  // namespace pellucor

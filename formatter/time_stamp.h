@@ -1,0 +1,37 @@
+// Elapsed time of a record since the first record stamped in the dump.
+#pragma once
+
+#include <cstdint>
+
+namespace pellucor {
+
+// The tick counter restarts at midnight after this many ticks.
+constexpr std::uint32_t kTicksPerDay = 0x1800B0;
+// A tick is counted as 50 ms, which keeps hundredths a multiple of 5.
+constexpr std::uint32_t kMsPerTick = 50;
+
+struct ElapsedTime {
+  std::uint32_t hours = 0;
+  std::uint8_t minutes = 0;
+  std::uint8_t seconds = 0;
+  std::uint8_t hundredths = 0;
+};
+
+// Converts a tick difference to hours, minutes, seconds and hundredths.
+ElapsedTime TicksToElapsed(std::uint32_t ticks);
+
+class TimeBase {
+ public:
+  // The first call sets the base and gives 0; later calls the time since it.
+  ElapsedTime Stamp(std::uint16_t tickLow, std::uint16_t tickHigh);
+
+ private:
+  bool first_ = true;
+  std::uint32_t base_ = 0;
+};
+
+// Writes " TIME:hh:mm:ss.cc" (17 characters; more when hours pass 99) into
+// out, which must hold 24 characters, and returns the length.
+int FormatTimeStamp(const ElapsedTime& t, char* out);
+
+}  // namespace pellucor
