@@ -2,14 +2,14 @@
 // an empty pool and queue.
 #include <windows.h>
 
-#include "bios_clock.h"
 #include "library.h"
+#include "local_clock.h"
 
 namespace vintrel {
 
 namespace {
-capture::BiosClock clock;
-capture::TraceQueue queue(clock);
+LocalClock localClock;
+capture::TraceQueue queue(localClock);
 HINSTANCE module = nullptr;
 }  // namespace
 

@@ -4,6 +4,7 @@
 
 #include "dump_check.h"
 #include "gui_driver.h"
+#include "save_dialog_driver.h"
 #include "vintrel_library.h"
 
 using namespace capture_win32;
@@ -41,7 +42,7 @@ TEST_F(SaveDialog, AcceptedNameGetsTheDumpAsTyped) {
   int selected = -1;
   EXPECT_EQ(FileTypes(dialog, &selected), (std::vector<std::string>{" Dump Files (*.RAW) ", " All Files (*.*) "}));
   EXPECT_EQ(selected, 0);
-  ASSERT_TRUE(gui::AcceptFileDialog(dialog, path));
+  ASSERT_TRUE(AcceptSaveDialog(dialog, path));
   ASSERT_EQ(call.Result(), 1);
 
   EXPECT_FALSE(gui::FileExists(path + ".RAW"));
@@ -63,7 +64,7 @@ TEST_F(SaveDialog, RecordsCapturedWhileTheDialogIsOpenAreDumped) {
     DumpCall call(lib.startTraceDump, nullptr);
     HWND dialog = WaitForSaveDialog();
     ASSERT_NE(dialog, nullptr);
-    ASSERT_TRUE(gui::AcceptFileDialog(dialog, folder + "first.RAW"));
+    ASSERT_TRUE(AcceptSaveDialog(dialog, folder + "first.RAW"));
     ASSERT_EQ(call.Result(), 1);
   }
   DumpCall call(lib.startTraceDump, nullptr);
@@ -72,7 +73,7 @@ TEST_F(SaveDialog, RecordsCapturedWhileTheDialogIsOpenAreDumped) {
   EXPECT_EQ(FileNameField(dialog), "") << "no name is carried over";
   lib.Feed(4, Hex("0102"));
   expected.push_back({'S', 0, Hex("0102")});
-  ASSERT_TRUE(gui::AcceptFileDialog(dialog, folder + "second.RAW"));
+  ASSERT_TRUE(AcceptSaveDialog(dialog, folder + "second.RAW"));
   ASSERT_EQ(call.Result(), 1);
   EXPECT_EQ(ParseDump(gui::ReadWholeFile(folder + "second.RAW")).records, expected);
   EXPECT_EQ(ParseDump(gui::ReadWholeFile(folder + "first.RAW")).records.size(), expected.size() - 1);
@@ -106,7 +107,7 @@ TEST_F(SaveDialog, ReplacingAnExistingFileAsksFirst) {
   HWND dialog = WaitForSaveDialog();
   ASSERT_NE(dialog, nullptr);
   for (int answer : {IDNO, IDYES}) {
-    ASSERT_TRUE(gui::AcceptFileDialog(dialog, path));
+    ASSERT_TRUE(AcceptSaveDialog(dialog, path));
     HWND box = WaitForBoxOver(dialog);
     ASSERT_NE(box, nullptr) << "no question for answer " << answer;
     EXPECT_NE(gui::MessageBoxText(box).find("already exists"), std::string::npos);
@@ -133,7 +134,7 @@ TEST_F(SaveDialog, ABareNameIsSavedInTheCurrentDirectory) {
   DumpCall call(lib.startTraceDump, nullptr);
   HWND dialog = WaitForSaveDialog();
   ASSERT_NE(dialog, nullptr);
-  ASSERT_TRUE(gui::AcceptFileDialog(dialog, "bare"));
+  ASSERT_TRUE(AcceptSaveDialog(dialog, "bare"));
   EXPECT_EQ(call.Result(), 1);
   SetCurrentDirectoryA(previous);
   EXPECT_TRUE(ParseDump(gui::ReadWholeFile(folder + "bare")).wellFormed);

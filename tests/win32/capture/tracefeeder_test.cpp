@@ -4,6 +4,7 @@
 
 #include "dump_check.h"
 #include "gui_driver.h"
+#include "save_dialog_driver.h"
 #include "vintrel_library.h"
 
 using namespace capture_win32;
@@ -24,7 +25,7 @@ TEST(Tracefeeder, DumpsTheRecordsOfAFile) {
   ASSERT_NE(dialog, nullptr);
   HWND owner = GetWindow(dialog, GW_OWNER);
   EXPECT_EQ(gui::TextOf(owner), "Trace Feeder") << "the dialog belongs to the caller's window";
-  ASSERT_TRUE(gui::AcceptFileDialog(dialog, path));
+  ASSERT_TRUE(AcceptSaveDialog(dialog, path, feeder->Id()));
   DWORD code = 99;
   ASSERT_TRUE(feeder->WaitExit(gui::kDefaultTimeoutMs, &code));
   EXPECT_EQ(code, 1u);

@@ -7,7 +7,6 @@
 
 #include <atomic>
 #include <cstdint>
-#include <string>
 #include <thread>
 #include <vector>
 
@@ -61,51 +60,5 @@ class DumpCall {
   std::atomic<int> result_{kRunning};
   std::thread worker_;
 };
-
-// The Save As dialog of this process, or of pid.
-inline HWND WaitForSaveDialog(DWORD pid = GetCurrentProcessId()) { return gui::WaitForDialog(pid); }
-
-// A message box that is not the dialog itself (the dialog stays visible under it).
-inline HWND WaitForBoxOver(HWND dialog, DWORD pid = GetCurrentProcessId()) {
-  HWND box = nullptr;
-  gui::WaitUntil([&] {
-    for (HWND w : gui::TopWindows(pid, "#32770"))
-      if (w != dialog) box = w;
-    return box != nullptr;
-  });
-  return box;
-}
-
-// The dialog's file-name field (cmb13 > ComboBox > Edit), and its text.
-inline HWND FileNameEdit(HWND dialog) {
-  HWND combo = GetDlgItem(dialog, 0x47C);
-  return combo ? gui::ChildByClass(combo, "Edit") : gui::ChildById(dialog, 0x480);
-}
-inline std::string FileNameField(HWND dialog) {
-  HWND edit = FileNameEdit(dialog);
-  return edit ? gui::TextOf(edit) : "<no field>";
-}
-
-// The entries of the "Save as type" list, and which is chosen.
-inline std::vector<std::string> FileTypes(HWND dialog, int* selected) {
-  HWND types = GetDlgItem(dialog, 0x470);
-  std::vector<std::string> out;
-  if (!types) return out;
-  int n = static_cast<int>(SendMessageA(types, CB_GETCOUNT, 0, 0));
-  for (int i = 0; i < n; ++i) {
-    char buf[256] = "";
-    SendMessageA(types, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(buf));
-    out.push_back(buf);
-  }
-  *selected = static_cast<int>(SendMessageA(types, CB_GETCURSEL, 0, 0));
-  return out;
-}
-
-// A fresh folder of the test's own under the Windows temporary folder.
-inline std::string TestFolder(const std::string& name) {
-  std::string dir = gui::TempDir() + "vintrel_" + name + "_" + std::to_string(GetCurrentProcessId()) + "\\";
-  CreateDirectoryA(dir.c_str(), nullptr);
-  return dir;
-}
 
 }  // namespace capture_win32
