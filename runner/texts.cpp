@@ -7,11 +7,6 @@
 namespace runner {
 namespace {
 
-struct TextEntry {
-  unsigned number;
-  const char* text;
-};
-
 constexpr TextEntry kTexts[] = {
 #define RUNNER_STRING(name, number, text) {number, text},
 #include "runner_strings.inc"
@@ -44,6 +39,8 @@ const char* BuiltInText(unsigned number) {
                              [](const TextEntry& e, unsigned n) { return e.number < n; });
   return (it != std::end(kTexts) && it->number == number) ? it->text : nullptr;
 }
+
+std::span<const TextEntry> BuiltInTexts() { return kTexts; }
 
 const char* LoadText(unsigned number) {
   if (!gLoader(number, gBuffer, sizeof gBuffer)) std::strcpy(gBuffer, "String not found");

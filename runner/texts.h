@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <span>
 
 #include "string_ids.h"
 
@@ -17,6 +18,14 @@ const char* LoadText(unsigned number);
 
 // The compiled-in entry for a number, or null; no copying, no buffer.
 const char* BuiltInText(unsigned number);
+
+struct TextEntry {
+  unsigned number;
+  const char* text;
+};
+
+// Every compiled-in entry, in ascending number order.
+std::span<const TextEntry> BuiltInTexts();
 
 // Where LoadText takes its texts from: by default the compiled-in table;
 // the Win32 program reads its real string resource instead. The loader

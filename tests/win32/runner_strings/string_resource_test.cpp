@@ -12,19 +12,9 @@ bool LoadFromResource(unsigned number, char* buf, std::size_t size) {
   return LoadStringA(GetModuleHandleA(nullptr), number, buf, static_cast<int>(size)) > 0;
 }
 
-struct Entry {
-  unsigned number;
-  const char* text;
-};
-
-const Entry kAll[] = {
-#define RUNNER_STRING(name, number, text) {number, text},
-#include "runner_strings.inc"
-#undef RUNNER_STRING
-};
-
 TEST(RunnerStringResource, EveryEntryReadsBackAsTheListHasIt) {
-  for (const Entry& e : kAll) {
+  ASSERT_FALSE(runner::BuiltInTexts().empty());
+  for (const runner::TextEntry& e : runner::BuiltInTexts()) {
     char buf[runner::kTextBufferSize] = "";
     ASSERT_GT(LoadStringA(GetModuleHandleA(nullptr), e.number, buf, sizeof buf), 0) << e.number;
     EXPECT_STREQ(buf, e.text) << e.number;
