@@ -86,4 +86,12 @@ std::string TempDir();
 std::string ReadWholeFile(const std::string& path);
 bool FileExists(const std::string& path);
 
+// A top-level window of any process with that class and exact title (null:
+// any), e.g. a box that a helper program such as the help viewer shows.
+HWND WaitForWindowOfAnyProcess(const char* cls, const char* title, int timeoutMs = kDefaultTimeoutMs);
+
+// Saves what the screen shows of a window (with its frame), or of the whole
+// screen when window is null, as a 24-bit BMP file.
+bool SaveScreenshot(const std::string& path, HWND window = nullptr);
+
 }  // namespace gui

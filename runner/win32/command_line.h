@@ -1,0 +1,26 @@
+// The console of nine rows in the main window: eight history rows and the
+// command line, each a label cell and a text cell.
+#pragma once
+
+#include <windows.h>
+
+extern "C" __declspec(dllexport) LRESULT CALLBACK CPEDITSUBCLASSPROC(HWND hwnd, UINT msg, WPARAM wParam,
+                                                                     LPARAM lParam);
+
+namespace drovik {
+
+// Creates the nine rows, then the status bar with its panels, then makes
+// row 8's text cell the command line and gives it the focus.
+void CreateChildWindows(HWND mainWindow);
+
+// Moves the command line's label and text into the history and leaves a
+// single space in the command line.
+void ScrollHistory();
+
+// Empties the history and the command line.
+void ClearHistory();
+
+// Gives every text cell the width of the client area beside the labels.
+void SetTextCellWidths(int clientWidth);
+
+}  // namespace drovik

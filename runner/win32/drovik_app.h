@@ -1,0 +1,37 @@
+// Program-wide state of drovik.exe: the windows of the main window, the
+// help-mode flag and the runner itself. One instance, like the data
+// segment of a classic Windows program.
+#pragma once
+
+#include <windows.h>
+
+#include "runner.h"
+
+namespace drovik {
+
+constexpr int kRows = 9;         // eight history rows and the command line
+constexpr int kCommandRow = 8;
+
+struct AppState {
+  HINSTANCE hInst = nullptr;
+  HWND hwndMain = nullptr;
+  HWND hwndLabel[kRows] = {};
+  HWND hwndText[kRows] = {};     // hwndText[kCommandRow] is the command line
+  HWND hwndStatus = nullptr;     // status bar; the panels are its children
+  HACCEL hAccel = nullptr;       // the editor's shortcut keys
+  WNDPROC pfnEditProc = nullptr; // the command line's own window procedure
+  int cxLabel = 0;               // width of a label cell
+  bool fHelpMode = false;        // F1 pressed on the main window
+  int nMenuCommand = 0;          // menu command last highlighted, 0 when none
+  runner::Runner* runner = nullptr;
+};
+
+extern AppState app;
+
+inline HWND CommandLine() { return app.hwndText[kCommandRow]; }
+
+}  // namespace drovik
+
+// The editor dialog while it is open, 0 otherwise; the editor clears it
+// when it is destroyed.
+extern HWND hwndEditor;

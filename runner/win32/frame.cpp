@@ -1,0 +1,108 @@
+#include "frame.h"
+
+#include <commdlg.h>
+
+#include <cstdio>
+#include <cstring>
+
+#include "texts.h"
+
+namespace drovik {
+
+bool LoadResourceText(unsigned number, char* buf, std::size_t size) {
+  return LoadStringA(GetModuleHandleA(nullptr), number, buf, static_cast<int>(size)) > 0;
+}
+
+void CenterWindow(HWND window) {
+  RECT rc;
+  GetWindowRect(window, &rc);
+  int width = rc.right - rc.left;
+  int height = rc.bottom - rc.top;
+  int x = (GetSystemMetrics(SM_CXSCREEN) - width) / 2;
+  int y = (GetSystemMetrics(SM_CYSCREEN) - height) / 3;
+  MoveWindow(window, x, y, width, height, FALSE);
+}
+
+std::string GetModuleDir() {
+  char path[MAX_PATH] = "";
+  DWORD n = GetModuleFileNameA(nullptr, path, sizeof path);
+  std::string dir(path, n);
+  return dir.substr(0, dir.find_last_of('\\') + 1);
+}
+
+namespace {
+HMENU OptionsMenu(HWND mainWindow) { return GetSubMenu(GetMenu(mainWindow), 2); }
+}  // namespace
+
+bool IsOptionChecked(HWND mainWindow, int command) {
+  UINT state = GetMenuState(OptionsMenu(mainWindow), command, MF_BYCOMMAND);
+  return state != static_cast<UINT>(-1) && (state & MF_CHECKED);
+}
+
+void SetOptionChecked(HWND mainWindow, int command, bool checked) {
+  CheckMenuItem(OptionsMenu(mainWindow), command, MF_BYCOMMAND | (checked ? MF_CHECKED : MF_UNCHECKED));
+}
+
+int SystemCharWidth() {
+  // The mean width of the letters: what a row of text really takes. The
+  // font's own average is weighted towards narrow letters in some system
+  // fonts, which would make the labels too narrow for their texts.
+  static const char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
+  constexpr int kCount = sizeof kLetters - 1;
+  HDC dc = GetDC(nullptr);
+  HGDIOBJ old = SelectObject(dc, GetStockObject(SYSTEM_FONT));
+  TEXTMETRICA tm{};
+  GetTextMetricsA(dc, &tm);
+  SIZE size{};
+  GetTextExtentPoint32A(dc, kLetters, kCount, &size);
+  SelectObject(dc, old);
+  ReleaseDC(nullptr, dc);
+  int mean = (size.cx + kCount / 2) / kCount;
+  return mean > tm.tmAveCharWidth ? mean : tm.tmAveCharWidth;
+}
+
+std::string FittingPath(const std::string& path) {
+  std::size_t cut = path.find_last_of('\\');
+  std::size_t nameLength = path.size() - (cut == std::string::npos ? 0 : cut + 1);
+  if (nameLength < runner::kNameSize) return path;
+  char shortPath[MAX_PATH] = "";
+  DWORD n = GetShortPathNameA(path.c_str(), shortPath, sizeof shortPath);
+  return (n > 0 && n < sizeof shortPath) ? std::string(shortPath, n) : path;
+}
+
+bool ChooseScript(HWND mainWindow, runner::ScriptRecord* rec) {
+  // The filter's separator is its last character; the dialog wants NULs.
+  char filter[runner::kTextBufferSize];
+  std::snprintf(filter, sizeof filter, "%s", runner::LoadText(IDS_SCRIPT_FILTER));
+  std::size_t length = std::strlen(filter);
+  if (length > 0) {
+    char separator = filter[length - 1];
+    for (char& c : filter)
+      if (c == separator) c = '\0';
+  }
+  char title[runner::kTextBufferSize];
+  std::snprintf(title, sizeof title, "%s", runner::LoadText(IDS_RUN_TITLE));
+  char file[256] = "";
+  char fileTitle[256] = "";
+
+  OPENFILENAMEA ofn{};
+  ofn.lStructSize = sizeof ofn;
+  ofn.hwndOwner = mainWindow;
+  ofn.lpstrFilter = filter;
+  ofn.nFilterIndex = 1;
+  ofn.lpstrFile = file;
+  ofn.nMaxFile = sizeof file;
+  ofn.lpstrFileTitle = fileTitle;
+  ofn.nMaxFileTitle = sizeof fileTitle;
+  ofn.lpstrTitle = title;
+  ofn.Flags = OFN_HIDEREADONLY | OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST;
+  if (!GetOpenFileNameA(&ofn)) return false;
+
+  std::string path = FittingPath(file);
+  std::size_t cut = path.find_last_of('\\') + 1;
+  std::snprintf(rec->szDir, sizeof rec->szDir, "%s", path.substr(0, cut).c_str());
+  std::snprintf(rec->szName, sizeof rec->szName, "%s", path.substr(cut).c_str());
+  return true;
+}
+
+}  // namespace drovik

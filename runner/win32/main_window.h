@@ -1,0 +1,19 @@
+// The main window (class "CP"): the console rows, the status bar, the menu
+// and the chain of messages of a run.
+#pragma once
+
+#include <windows.h>
+
+extern "C" __declspec(dllexport) LRESULT CALLBACK CPMAINWNDPROC(HWND hwnd, UINT msg, WPARAM wParam,
+                                                                LPARAM lParam);
+
+namespace drovik {
+
+constexpr char kMainClass[] = "CP";
+
+bool RegisterMainClass(HINSTANCE hInst);
+
+// Window height: two sizing frames, twelve menu-bar heights and 6 pixels.
+int MainWindowHeight();
+
+}  // namespace drovik

@@ -1,0 +1,96 @@
+#include "win32_front_end.h"
+
+#include "command_line.h"
+#include "drovik_app.h"
+#include "frame.h"
+#include "ps_window.h"
+#include "resource.h"
+#include "status_window.h"
+
+namespace drovik {
+
+using runner::BoxAnswer;
+using runner::BoxButtons;
+using runner::BoxIcon;
+using runner::BoxOwner;
+
+BoxAnswer Win32FrontEnd::ShowMessage(BoxOwner owner, const char* text, const char* caption, BoxIcon icon,
+                                     BoxButtons buttons) {
+  HWND hwndOwner = owner == BoxOwner::kMainWindow ? app.hwndMain
+                   : owner == BoxOwner::kCommandLine ? CommandLine()
+                                                     : nullptr;
+  UINT style = buttons == BoxButtons::kYesNo ? MB_YESNO : MB_OK;
+  if (icon == BoxIcon::kStop) style |= MB_ICONSTOP;
+  if (icon == BoxIcon::kQuestion) style |= MB_ICONQUESTION;
+  int answer = MessageBoxA(hwndOwner, text, caption, style);
+  return answer == IDYES ? BoxAnswer::kYes : answer == IDNO ? BoxAnswer::kNo : BoxAnswer::kOk;
+}
+
+bool Win32FrontEnd::IsOptionChecked(int command) { return drovik::IsOptionChecked(app.hwndMain, command); }
+
+void Win32FrontEnd::SetOptionChecked(int command, bool checked) {
+  drovik::SetOptionChecked(app.hwndMain, command, checked);
+}
+
+void Win32FrontEnd::PostRunMessage(runner::RunMessage message) { PostMessageA(app.hwndMain, message, 0, 0); }
+
+void Win32FrontEnd::PostCommand(int command, long lParam) {
+  PostMessageA(app.hwndMain, WM_COMMAND, command, static_cast<LPARAM>(lParam));
+}
+
+void Win32FrontEnd::PostClose() { PostMessageA(app.hwndMain, WM_CLOSE, 0, 0); }
+
+std::string Win32FrontEnd::CommandLineText() {
+  // At most 253 characters of the line go to the interpreter.
+  char text[runner::kMaxLineLength + 1] = "";
+  int n = GetWindowTextA(CommandLine(), text, sizeof text);
+  return std::string(text, n > 0 ? n : 0);
+}
+
+void Win32FrontEnd::SetCommandLineText(const char* text) { SetWindowTextA(CommandLine(), text); }
+
+void Win32FrontEnd::SetCommandLabel(const char* text) { SetWindowTextA(app.hwndLabel[kCommandRow], text); }
+
+void Win32FrontEnd::ScrollHistory() { drovik::ScrollHistory(); }
+
+void Win32FrontEnd::PostCommandLineEnter() { PostMessageA(CommandLine(), WM_CHAR, '\r', 1); }
+
+void Win32FrontEnd::EnableCommandLine(bool enable) { EnableWindow(CommandLine(), enable); }
+
+void Win32FrontEnd::FocusCommandLine() { SetFocus(CommandLine()); }
+
+void Win32FrontEnd::EnableCancel(bool enable) {
+  EnableMenuItem(GetMenu(app.hwndMain), IDM_RUN_CANCEL, MF_BYCOMMAND | (enable ? MF_ENABLED : MF_GRAYED));
+}
+
+void Win32FrontEnd::RepaintStatus() { RepaintStatusBar(); }
+
+void Win32FrontEnd::ShowPsWindow() { drovik::ShowPsWindow(app.hwndMain); }
+
+bool Win32FrontEnd::IsEditorOpen() { return hwndEditor != nullptr; }
+
+void Win32FrontEnd::CloseEditor() {
+  if (hwndEditor) SendMessageA(hwndEditor, WM_CLOSE, 0, 0);
+}
+
+void Win32FrontEnd::PumpMessages() {
+  MSG msg;
+  while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+    if (msg.message == WM_QUIT) {
+      // Not ours to take: leave it for the main message loop.
+      PostQuitMessage(static_cast<int>(msg.wParam));
+      break;
+    }
+    TranslateMessage(&msg);
+    DispatchMessageA(&msg);
+  }
+}
+
+std::optional<std::string> Win32FrontEnd::FindScriptFile(const char* name) {
+  OFSTRUCT of{};
+  of.cBytes = sizeof of;
+  if (OpenFile(name, &of, OF_EXIST) == HFILE_ERROR) return std::nullopt;
+  return FittingPath(of.szPathName);
+}
+
+}  // namespace drovik

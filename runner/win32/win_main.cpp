@@ -1,0 +1,82 @@
+// drovik.exe: start-up, the window classes and the message loop shared
+// with the modeless editor.
+#include <windows.h>
+
+#include <string>
+
+#include "cobbret_api.h"
+#include "drovik_app.h"
+#include "frame.h"
+#include "main_window.h"
+#include "resource.h"
+#include "status_window.h"
+#include "texts.h"
+#include "win32_front_end.h"
+
+HWND hwndEditor = nullptr;
+
+namespace drovik {
+
+AppState app;
+
+namespace {
+
+constexpr int kStartX = 50;
+constexpr int kStartY = 80;
+constexpr int kStartWidth = 400;
+
+bool RegisterClasses(HINSTANCE hInst) {
+  if (!RegisterMainClass(hInst)) {
+    MessageBoxA(nullptr, runner::LoadText(IDS_REGISTER_FAILED), kMainClass, MB_OK | MB_ICONSTOP);
+    return false;
+  }
+  if (!RegisterStatusClass(hInst)) {
+    MessageBoxA(nullptr, runner::LoadText(IDS_REGISTER_FAILED), kStatusClass, MB_OK | MB_ICONSTOP);
+    return false;
+  }
+  return true;
+}
+
+int MessageLoop() {
+  MSG msg;
+  while (GetMessageA(&msg, nullptr, 0, 0) > 0) {
+    // While the editor is open it gets the first look at every message.
+    if (hwndEditor && ((app.hAccel && TranslateAcceleratorA(hwndEditor, app.hAccel, &msg)) ||
+                       IsDialogMessageA(hwndEditor, &msg)))
+      continue;
+    TranslateMessage(&msg);
+    DispatchMessageA(&msg);
+  }
+  return static_cast<int>(msg.wParam);
+}
+
+}  // namespace
+}  // namespace drovik
+
+int WINAPI WinMain(HINSTANCE hInst, HINSTANCE /*hPrevInstance*/, LPSTR cmdLine, int nCmdShow) {
+  using namespace drovik;
+  runner::SetTextLoader(LoadResourceText);
+  if (!RegisterClasses(hInst)) return 0;
+
+  app.hInst = hInst;
+  app.hAccel = LoadAcceleratorsA(hInst, MAKEINTRESOURCEA(IDA_EDITOR));
+  if (!app.hAccel) MessageBoxA(nullptr, runner::LoadText(IDS_NO_ACCELERATORS), "", MB_OK);
+
+  Win32FrontEnd frontEnd;
+  runner::Runner runner(frontEnd, HLLAPI);
+  app.runner = &runner;
+
+  std::string title = runner::LoadText(IDS_PROGRAM_TITLE);
+  HWND hwnd = CreateWindowA(kMainClass, title.c_str(), WS_OVERLAPPEDWINDOW | WS_VSCROLL | WS_CLIPCHILDREN, kStartX,
+                            kStartY, kStartWidth, MainWindowHeight(), nullptr, nullptr, hInst, cmdLine);
+  if (!hwnd) return 0;
+
+  bool iconic = runner.nRunState == runner::RS_RECORDING ||
+                (runner.nRunState == runner::RS_RUNNING && IsOptionChecked(hwnd, IDM_RUN_ICONIZED));
+  ShowWindow(hwnd, iconic ? SW_SHOWMINIMIZED : nCmdShow);
+  UpdateWindow(hwnd);
+
+  int code = MessageLoop();
+  app.runner = nullptr;
+  return code;
+}

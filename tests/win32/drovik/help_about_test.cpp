@@ -1,0 +1,171 @@
+// Help through WinHelp on "olvarine.hlp", and the About box.
+#include <gtest/gtest.h>
+
+#include "drovik_driver.h"
+
+namespace drovik_test {
+namespace {
+
+// Stands where the help viewer's window would be: WinHelp finds the window
+// of class "MS_WINHELP" and hands it the request as WM_COPYDATA (the layout
+// below is how Wine's WinHelp sends it). The stub records the requests.
+class HelpViewerStub {
+ public:
+  struct Request {
+    unsigned command;
+    long data;
+    std::string file;
+  };
+
+  HelpViewerStub() {
+    CloseRealViewers();
+    WNDCLASSA wc{};
+    wc.lpfnWndProc = Proc;
+    wc.hInstance = GetModuleHandleA(nullptr);
+    wc.lpszClassName = "MS_WINHELP";
+    RegisterClassA(&wc);
+    window_ = CreateWindowA("MS_WINHELP", "", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr, wc.hInstance, nullptr);
+    SetWindowLongPtrA(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+  }
+  ~HelpViewerStub() { DestroyWindow(window_); }
+
+  // Waits for the next request, serving the messages WinHelp sends meanwhile.
+  bool WaitRequest(Request* out, int timeoutMs = gui::kDefaultTimeoutMs) {
+    bool got = gui::WaitUntil([&] {
+      MSG msg;
+      while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
+      return !requests_.empty();
+    }, timeoutMs);
+    if (got) {
+      *out = requests_.front();
+      requests_.erase(requests_.begin());
+    }
+    return got;
+  }
+
+  // A real viewer left from another test would take the requests.
+  static void CloseRealViewers() {
+    for (HWND w; (w = FindWindowA("MS_WINHELP", nullptr)) != nullptr;) {
+      DWORD pid = 0;
+      GetWindowThreadProcessId(w, &pid);
+      if (pid == GetCurrentProcessId()) break;
+      HANDLE process = OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, pid);
+      if (!process) break;
+      TerminateProcess(process, 0);
+      WaitForSingleObject(process, 5000);
+      CloseHandle(process);
+    }
+  }
+
+ private:
+#pragma pack(push, 1)
+  struct WinHelpData {
+    WORD size;
+    WORD command;
+    LONG data;
+    LONG reserved;
+    WORD ofsFilename;
+    WORD ofsData;
+  };
+#pragma pack(pop)
+
+  static LRESULT CALLBACK Proc(HWND w, UINT msg, WPARAM wParam, LPARAM lParam) {
+    if (msg == WM_COPYDATA) {
+      auto* self = reinterpret_cast<HelpViewerStub*>(GetWindowLongPtrA(w, GWLP_USERDATA));
+      auto* cds = reinterpret_cast<COPYDATASTRUCT*>(lParam);
+      if (self && cds && cds->cbData >= sizeof(WinHelpData)) {
+        auto* wh = static_cast<const WinHelpData*>(cds->lpData);
+        std::string file = wh->ofsFilename ? static_cast<const char*>(cds->lpData) + wh->ofsFilename : "";
+        self->requests_.push_back({wh->command, wh->data, file});
+      }
+      return TRUE;
+    }
+    return DefWindowProcA(w, msg, wParam, lParam);
+  }
+
+  HWND window_ = nullptr;
+  std::vector<Request> requests_;
+};
+
+std::string Lower(std::string s) {
+  for (char& c : s)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return s;
+}
+
+TEST(DrovikHelp, KeyCodesAsksForContext1000OfTheFileInTheProgramsDirectory) {
+  HelpViewerStub viewer;
+  Drovik d;
+  ASSERT_TRUE(d.Start());
+  gui::PostCommand(d.Main(), 1000);
+  HelpViewerStub::Request r;
+  ASSERT_TRUE(viewer.WaitRequest(&r));
+  EXPECT_EQ(r.command, static_cast<unsigned>(HELP_CONTEXT));
+  EXPECT_EQ(r.data, 1000);
+  EXPECT_EQ(Lower(r.file), Lower(gui::ProgramDir() + "olvarine.hlp"));
+}
+
+TEST(DrovikHelp, HelpModeTurnsTheNextCommandIntoItsHelpTopic) {
+  HelpViewerStub viewer;
+  Drovik d;
+  ASSERT_TRUE(d.Start());
+  d.Enter("setctr 1");
+  ASSERT_TRUE(d.WaitLastRow("setctr 1"));
+  PostMessageA(d.Main(), WM_KEYDOWN, VK_F1, 0);
+  gui::PostCommand(d.Main(), 107);  // Clear Screen: not executed, help instead
+  HelpViewerStub::Request r;
+  ASSERT_TRUE(viewer.WaitRequest(&r));
+  EXPECT_EQ(r.command, static_cast<unsigned>(HELP_CONTEXT));
+  EXPECT_EQ(r.data, 107);
+  EXPECT_EQ(r.file, "olvarine.hlp");
+  EXPECT_EQ(Trim(d.RowAt(7).text), "setctr 1");
+
+  // Help mode ended with that command; Esc after F1 leaves it unused.
+  PostMessageA(d.Main(), WM_KEYDOWN, VK_F1, 0);
+  PostMessageA(d.Main(), WM_KEYDOWN, VK_ESCAPE, 0);
+  gui::PostCommand(d.Main(), 107);
+  ASSERT_TRUE(gui::WaitUntil([&] { return d.RowAt(7) == Row{}; }));
+}
+
+TEST(DrovikHelp, MissingHelpFileMakesTheViewerAskAndTheProgramGoesOn) {
+  HelpViewerStub::CloseRealViewers();
+  Drovik d;
+  ASSERT_TRUE(d.Start());
+  gui::PostCommand(d.Main(), 1000);
+  HWND box = gui::WaitForWindowOfAnyProcess("#32770", "ERROR", 20000);
+  ASSERT_NE(box, nullptr);
+  EXPECT_NE(Lower(gui::MessageBoxText(box)).find("olvarine.hlp"), std::string::npos) << gui::MessageBoxText(box);
+  gui::PressButton(box, IDNO);
+  d.Enter("setctr 2");
+  EXPECT_TRUE(d.WaitLastRow("setctr 2"));
+  HelpViewerStub::CloseRealViewers();
+}
+
+TEST(DrovikAbout, ShowsItsTextsIconAndOk) {
+  Drovik d;
+  ASSERT_TRUE(d.Start());
+  gui::PostCommand(d.Main(), 110);
+  HWND box = gui::WaitForDialog(d.Pid(), "About Tessarin");
+  ASSERT_NE(box, nullptr);
+  for (const char* text : {"Korvane 3270", "HLLAPI Tessarin", "Version 1.2"})
+    EXPECT_NE(gui::ChildByClass(box, "Static", text), nullptr) << text;
+  HWND icon = GetDlgItem(box, 2501);
+  ASSERT_NE(icon, nullptr);
+  EXPECT_TRUE(GetWindowLongA(icon, GWL_STYLE) & SS_ICON);
+  DWORD_PTR hicon = 0;
+  SendMessageTimeoutA(icon, STM_GETICON, 0, 0, SMTO_ABORTIFHUNG, 2000, &hicon);
+  EXPECT_NE(hicon, 0u);
+  HWND ok = GetDlgItem(box, IDOK);
+  ASSERT_NE(ok, nullptr);
+  EXPECT_EQ(gui::TextOf(ok), "OK");
+
+  // Centred like the main window.
+  RECT rc;
+  GetWindowRect(box, &rc);
+  EXPECT_EQ(rc.left, (GetSystemMetrics(SM_CXSCREEN) - (rc.right - rc.left)) / 2);
+  gui::PressButton(box, IDOK);
+  EXPECT_TRUE(gui::WaitUntil([&] { return !IsWindow(box); }));
+}
+
+}  // namespace
+}  // namespace drovik_test
