@@ -60,6 +60,9 @@ ensure_wine_prefix() {
 start_wineserver() {
   wineserver -p
   wine wineboot </dev/null >/dev/null 2>&1
+  # The desktop process lives as long as programs use it; started on demand
+  # it would keep the first GUI test's stderr open and stall that test.
+  wine explorer.exe /desktop </dev/null >/dev/null 2>&1 &
 }
 
 stop_wineserver() {
