@@ -3,8 +3,10 @@
 // to end, optionally restores the window and has it paint, then prints one
 // line per history row that holds a line: its label and its text.
 //
-//   drovik_history [--timeout SECONDS] [--restore]
+//   drovik_history [--timeout SECONDS] [--restore] [--close]
 //
+// --restore shows an iconic window at its size first; --close closes the
+// program after the rows were printed.
 // Exit code 0 when the rows were read, 1 when no idle drovik.exe was found.
 #include <windows.h>
 
@@ -37,9 +39,11 @@ LRESULT Query(HWND main, WPARAM what) {
 int main(int argc, char** argv) {
   int timeoutSeconds = 60;
   bool restore = false;
+  bool close = false;
   for (int i = 1; i < argc; ++i) {
     if (!std::strcmp(argv[i], "--timeout") && i + 1 < argc) timeoutSeconds = std::atoi(argv[++i]);
     if (!std::strcmp(argv[i], "--restore")) restore = true;
+    if (!std::strcmp(argv[i], "--close")) close = true;
   }
 
   HWND main = nullptr;
@@ -65,6 +69,11 @@ int main(int argc, char** argv) {
     std::string text = TextOf(GetDlgItem(main, IDC_ROW_TEXT + i));
     if (label.empty() && text.empty()) continue;
     std::printf("%s%s\n", label.c_str(), text.c_str());
+  }
+  std::fflush(stdout);
+  if (close) {
+    PostMessageA(main, WM_CLOSE, 0, 0);
+    for (DWORD t = GetTickCount(); IsWindow(main) && GetTickCount() - t < 10000;) Sleep(20);
   }
   return 0;
 }

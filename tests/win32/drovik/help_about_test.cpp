@@ -127,6 +127,46 @@ TEST(DrovikHelp, HelpModeTurnsTheNextCommandIntoItsHelpTopic) {
   ASSERT_TRUE(gui::WaitUntil([&] { return d.RowAt(7) == Row{}; }));
 }
 
+// Real keys as the user types them, through the X server (xdotool): keys
+// that a test posts do not change the key state the program reads. Wine
+// starts the Unix program but cannot wait for it, so this only starts it.
+bool X11Keys(const std::string& args) {
+  std::string command = "/usr/bin/xdotool " + args;
+  std::vector<char> line(command.begin(), command.end());
+  line.push_back('\0');
+  STARTUPINFOA si{};
+  si.cb = sizeof si;
+  PROCESS_INFORMATION pi{};
+  if (!CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi)) return false;
+  CloseHandle(pi.hThread);
+  CloseHandle(pi.hProcess);
+  return true;
+}
+
+TEST(DrovikHelp, F1OnAHighlightedMenuItemAsksForThatItemsNumber) {
+  HelpViewerStub viewer;
+  Drovik d;
+  ASSERT_TRUE(d.Start());
+  // The window gets the X keyboard focus; then Alt+O
+  // opens Options on its first item, Down highlights "Clear Screen", and
+  // F1 is held down.
+  ASSERT_TRUE(X11Keys("search --sync --onlyvisible --name \"^Korvane 3270 HLLAPI Tessarin$\" "
+                      "windowfocus --sync %1 key alt+o Down keydown F1"));
+  HelpViewerStub::Request r;
+  bool asked = viewer.WaitRequest(&r);
+  X11Keys("keyup F1");
+  ASSERT_TRUE(asked);
+  EXPECT_EQ(r.command, static_cast<unsigned>(HELP_CONTEXT));
+  EXPECT_EQ(r.data, 107);
+  EXPECT_EQ(r.file, "olvarine.hlp");
+  // The menu has closed and the program goes on; help was asked once only,
+  // although the key was down while the menu idled.
+  d.Enter("setctr 3");
+  EXPECT_TRUE(d.WaitLastRow("setctr 3"));
+  HelpViewerStub::Request again;
+  EXPECT_FALSE(viewer.WaitRequest(&again, 0)) << again.data;
+}
+
 TEST(DrovikHelp, MissingHelpFileMakesTheViewerAskAndTheProgramGoesOn) {
   HelpViewerStub::CloseRealViewers();
   Drovik d;

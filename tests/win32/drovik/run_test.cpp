@@ -69,18 +69,39 @@ TEST(DrovikRun, ClosingDuringARunAsksAndClosesAfterTheRunOnYes) {
   EXPECT_EQ(code, 0u);
 }
 
-TEST(DrovikRun, WrongLineInARunEndsItWithTheRunError) {
-  WriteScript("wrong.hcs", {"setctr 4", "bogus", "setctr 9"});
+struct RunErrorCase {
+  const char* name;
+  std::vector<std::string> script;
+  const char* message;
+  const char* lastLine;
+};
+
+void PrintTo(const RunErrorCase& c, std::ostream* os) { *os << c.name; }
+
+class DrovikRunErrors : public ::testing::TestWithParam<RunErrorCase> {};
+
+TEST_P(DrovikRunErrors, EndTheRunWithTheirMessage) {
+  const RunErrorCase& c = GetParam();
+  WriteScript("error.hcs", c.script);
   Drovik d;
-  ASSERT_TRUE(d.Start("/fwrong.hcs"));
+  ASSERT_TRUE(d.Start("/ferror.hcs"));
   HWND box = gui::WaitForDialog(d.Pid(), kTitle);
   ASSERT_NE(box, nullptr);
-  EXPECT_EQ(gui::MessageBoxText(box), "Error encountered.  Execution of command script terminated.");
+  EXPECT_EQ(gui::MessageBoxText(box), c.message);
   gui::PressButton(box, IDOK);
   ASSERT_TRUE(d.WaitRunState(1));
+  // The lines after the failing one did not run.
   EXPECT_EQ(d.PanelText(1), "  ctr = 4");
-  EXPECT_EQ(d.RowAt(7).text, "bogus");
+  EXPECT_EQ(d.RowAt(7).text, c.lastLine);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Errors, DrovikRunErrors,
+    ::testing::Values(RunErrorCase{"WrongLine", {"setctr 4", "bogus", "setctr 9"},
+                                   "Error encountered.  Execution of command script terminated.", "bogus"},
+                      RunErrorCase{"FailedConnect", {"setctr 4", "connect \"1\"", "setctr 9"},
+                                   "Failed to connect to session.\nExecution terminated.", "connect \"1\""}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace drovik_test
