@@ -22,6 +22,12 @@ std::string TextOfWindow(HWND w, int max) {
   return text;
 }
 
+// Setting a window's text repaints it; a run scrolls every line, and the
+// labels mostly move onto labels with the same text.
+void SetTextIfChanged(HWND w, const std::string& now, const std::string& text) {
+  if (now != text) SetWindowTextA(w, text.c_str());
+}
+
 LRESULT OnEnter(HWND /*commandLine*/, LPARAM lParam) {
   // lParam 1 marks the Enter a run posts; the edit never sees the key.
   app.runner->OnCommandLineEnter(lParam != 0);
@@ -65,16 +71,16 @@ void CreateChildWindows(HWND mainWindow) {
 void ScrollHistory() {
   std::string label[kRows];
   std::string text[kRows];
-  for (int i = 1; i < kRows; ++i) {
+  for (int i = 0; i < kRows; ++i) {
     label[i] = TextOfWindow(app.hwndLabel[i], kLabelMax);
     text[i] = TextOfWindow(app.hwndText[i], kCellLimit);
   }
-  SetWindowTextA(CommandLine(), " ");
+  SetTextIfChanged(CommandLine(), text[kCommandRow], " ");
   for (int i = kCommandRow - 1; i >= 0; --i) {
-    SetWindowTextA(app.hwndLabel[i], label[i + 1].c_str());
-    SetWindowTextA(app.hwndText[i], text[i + 1].c_str());
+    SetTextIfChanged(app.hwndLabel[i], label[i], label[i + 1]);
+    SetTextIfChanged(app.hwndText[i], text[i], text[i + 1]);
   }
-  SetWindowTextA(app.hwndLabel[kCommandRow], runner::LoadText(IDS_COMMAND_PROMPT));
+  SetTextIfChanged(app.hwndLabel[kCommandRow], label[kCommandRow], runner::LoadText(IDS_COMMAND_PROMPT));
   SetFocus(CommandLine());
 }
 

@@ -29,6 +29,12 @@ bool Drovik::Start(const std::string& args) {
   return main_ != nullptr && gui::WaitUntil([&] { return RunState() >= 0; });
 }
 
+bool Drovik::Attach(std::unique_ptr<gui::Process> process, HWND main) {
+  process_ = std::move(process);
+  main_ = main;
+  return gui::WaitUntil([&] { return RunState() >= 0; });
+}
+
 Drovik::~Drovik() {
   if (process_ && process_->Running()) Close();
 }

@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@ struct Row {
   std::string text;
   bool operator==(const Row&) const = default;
 };
+inline void PrintTo(const Row& r, std::ostream* os) { *os << '"' << r.label << "\" \"" << r.text << '"'; }
 
 // The folder the test scripts are written to (a Windows path ending with "\").
 std::string ScriptDir();
@@ -33,6 +35,8 @@ class Drovik {
  public:
   // Starts drovik.exe with args in ScriptDir() and waits for its main window.
   bool Start(const std::string& args = "");
+  // Takes over a program started elsewhere whose main window is known.
+  bool Attach(std::unique_ptr<gui::Process> process, HWND main);
   ~Drovik();
 
   gui::Process& Process() { return *process_; }
