@@ -16,7 +16,7 @@ else()
 endif()
 
 # tessarin_add_test(NAME <target> SOURCES <files...> [LIBS <libs...>] [NO_MAIN]
-#                   [GUI] [TIMEOUT <seconds>] [LABELS <labels...>])
+#                   [GUI] [TIMEOUT <seconds>] [LABELS <label>])
 # Every test case becomes its own CTest test; under the cross build it runs
 # through Wine. GUI tests share one virtual desktop, so they take turns.
 function(tessarin_add_test)
@@ -33,15 +33,22 @@ function(tessarin_add_test)
   if(NOT T_TIMEOUT)
     set(T_TIMEOUT 60)
   endif()
-  set(lock "")
+  # gtest_discover_tests takes the properties as one flat list, so every
+  # value must be a single word: one label at most.
+  list(LENGTH T_LABELS label_count)
+  if(label_count GREATER 1)
+    message(FATAL_ERROR "tessarin_add_test(${T_NAME}): give at most one label")
+  endif()
+  set(props TIMEOUT ${T_TIMEOUT})
   if(T_GUI)
-    set(lock RESOURCE_LOCK desktop)
-    list(APPEND T_LABELS gui)
+    list(APPEND props RESOURCE_LOCK desktop LABELS gui)
+  elseif(T_LABELS)
+    list(APPEND props LABELS ${T_LABELS})
   endif()
   gtest_discover_tests(${T_NAME}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
-    PROPERTIES TIMEOUT ${T_TIMEOUT} LABELS "${T_LABELS}" ${lock})
+    PROPERTIES ${props})
 endfunction()
 
 # Add every subfolder of the current folder that has a CMakeLists.txt,
