@@ -45,9 +45,9 @@ constexpr std::array kTypes = {
 
 std::span<const BackendType> BackendTypes() { return kTypes; }
 
-std::unique_ptr<Backend> MakeBackend(const BackendSpec& spec, Clock& clock) {
+std::unique_ptr<Backend> MakeBackend(const BackendChoice& choice, Clock& clock) {
   for (const BackendType& type : kTypes)
-    if (spec.type == type.name) return type.make(spec.arguments, clock);
+    if (choice.type == type.name) return type.make(choice.arguments, clock);
   return nullptr;
 }
 

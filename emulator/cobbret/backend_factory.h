@@ -21,6 +21,6 @@ struct BackendType {
 std::span<const BackendType> BackendTypes();
 
 // Null when the type is unknown or its arguments are wrong.
-std::unique_ptr<Backend> MakeBackend(const BackendSpec& spec, Clock& clock);
+std::unique_ptr<Backend> MakeBackend(const BackendChoice& choice, Clock& clock);
 
 }  // namespace cobbret

@@ -24,7 +24,7 @@ bool IsLetter(char c) { return std::isalpha(static_cast<unsigned char>(c)) && st
 
 }  // namespace
 
-const BackendSpec* Config::Find(char shortName) const {
+const BackendChoice* Config::Find(char shortName) const {
   if (!IsLetter(shortName)) return nullptr;
   auto it = sessions.find(static_cast<char>(std::toupper(static_cast<unsigned char>(shortName))));
   if (it != sessions.end()) return &it->second;
@@ -33,7 +33,7 @@ const BackendSpec* Config::Find(char shortName) const {
 
 Config DefaultConfig() {
   Config config;
-  config.others = BackendSpec{"demo", ""};
+  config.others = BackendChoice{"demo", ""};
   return config;
 }
 
@@ -44,12 +44,12 @@ bool AddEntry(Config& config, std::string_view entry) {
   std::string_view value = Trim(entry.substr(eq + 1));
   if (key.size() != 1 || value.empty()) return false;
   std::size_t space = value.find_first_of(" \t");
-  BackendSpec spec{std::string(value.substr(0, space)),
+  BackendChoice choice{std::string(value.substr(0, space)),
                    space == std::string_view::npos ? "" : std::string(Trim(value.substr(space)))};
   if (key[0] == '*') {
-    config.others = spec;
+    config.others = choice;
   } else if (IsLetter(key[0])) {
-    config.sessions[static_cast<char>(std::toupper(static_cast<unsigned char>(key[0])))] = spec;
+    config.sessions[static_cast<char>(std::toupper(static_cast<unsigned char>(key[0])))] = choice;
   } else {
     return false;
   }

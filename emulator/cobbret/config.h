@@ -27,17 +27,17 @@
 
 namespace cobbret {
 
-struct BackendSpec {
+struct BackendChoice {
   std::string type;       // "demo"
   std::string arguments;  // the rest of the entry, for the backend
 };
 
 struct Config {
-  std::map<char, BackendSpec> sessions;  // by upper-case letter
-  std::optional<BackendSpec> others;     // the "*" entry
+  std::map<char, BackendChoice> sessions;  // by upper-case letter
+  std::optional<BackendChoice> others;     // the "*" entry
 
   // The backend of a short name (a letter, either case), or null.
-  const BackendSpec* Find(char shortName) const;
+  const BackendChoice* Find(char shortName) const;
   bool Empty() const { return sessions.empty() && !others; }
 };
 

@@ -7,15 +7,15 @@
 namespace cobbret {
 
 Session* Library::FindSession(char shortName, Lookup* outcome) {
-  const BackendSpec* spec = config_.Find(shortName);
-  if (!spec) {
+  const BackendChoice* choice = config_.Find(shortName);
+  if (!choice) {
     *outcome = Lookup::kNoSuchSession;
     return nullptr;
   }
   char key = static_cast<char>(std::toupper(static_cast<unsigned char>(shortName)));
   Session& session = sessions_[key];
   session.shortName = key;
-  if (!session.backend) session.backend = MakeBackend(*spec, clock_);
+  if (!session.backend) session.backend = MakeBackend(*choice, clock_);
   if (!session.backend) {
     *outcome = Lookup::kBackendFailed;
     return nullptr;

@@ -13,8 +13,8 @@ namespace cobbret {
 namespace {
 
 std::string Type(const Config& config, char letter) {
-  const BackendSpec* spec = config.Find(letter);
-  return spec ? spec->type + (spec->arguments.empty() ? "" : " " + spec->arguments) : "-";
+  const BackendChoice* choice = config.Find(letter);
+  return choice ? choice->type + (choice->arguments.empty() ? "" : " " + choice->arguments) : "-";
 }
 
 TEST(Config, DefaultServesEveryLetterWithTheDemoHost) {

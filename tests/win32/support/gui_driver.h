@@ -11,7 +11,9 @@
 
 namespace gui {
 
-constexpr int kDefaultTimeoutMs = 10000;
+// Generous, as waits only run out when something is wrong; a loaded two-core
+// machine can take seconds to start a Wine process.
+constexpr int kDefaultTimeoutMs = 30000;
 
 // A started program; terminated on destruction if it is still running.
 class Process {
