@@ -57,6 +57,24 @@ TEST(DrovikStartup, ScriptEndingWithEndClosesTheProgram) {
   EXPECT_EQ(code, 0u);
 }
 
+TEST(DrovikStartup, RecordingOptionStartsIconicAndIgnoresRestoreAndCloseFromTheSystemMenu) {
+  Drovik d;
+  ASSERT_TRUE(d.Start("/r"));
+  EXPECT_EQ(d.RunState(), 2);
+  ASSERT_TRUE(gui::WaitUntil([&] { return IsIconic(d.Main()) != 0; }));
+  PostMessageA(d.Main(), WM_SYSCOMMAND, SC_RESTORE, 0);
+  PostMessageA(d.Main(), WM_SYSCOMMAND, SC_CLOSE, 0);
+  // Posted behind them: once it has arrived, both have been handled.
+  gui::TypeText(d.CommandLine(), "x");
+  ASSERT_TRUE(gui::WaitUntil([&] { return gui::TextOf(d.CommandLine()) == "x"; }));
+  EXPECT_TRUE(IsIconic(d.Main()));
+  EXPECT_TRUE(d.Process().Running());
+  // Closing the window itself still ends the program.
+  DWORD code = 1;
+  ASSERT_TRUE(d.Close(&code));
+  EXPECT_EQ(code, 0u);
+}
+
 TEST(DrovikStartup, WindowHasItsMenuAndFixedPlace) {
   Drovik d;
   ASSERT_TRUE(d.Start());
