@@ -10,8 +10,9 @@ namespace {
 
 using namespace piu;
 
-std::uint16_t SubtractToZero(std::uint16_t count, std::uint16_t minus) {
-  return count > minus ? static_cast<std::uint16_t>(count - minus) : 0;
+// Counts are unsigned 16-bit and wrap below zero; the dump is cut to the data.
+std::uint16_t Subtract(std::uint16_t count, std::uint16_t minus) {
+  return static_cast<std::uint16_t>(count - minus);
 }
 
 void AppendPacked(RenderContext& r, const std::uint8_t* d, std::initializer_list<std::size_t> offsets) {
@@ -97,7 +98,7 @@ void DecodePiu(RenderContext& r, const TraceRecord& rec) {
   } else {
     const bool hasRh = th0 & kThBeginBiu;
     count = dump::GetU16(d + kPiuCount);
-    if (hasRh) count = SubtractToZero(count, 3);  // the RH is counted in the PIU
+    if (hasRh) count = Subtract(count, 3);  // the RH is counted in the PIU
 
     r.Append("    #:");
     AppendCount(r, count);
@@ -110,7 +111,7 @@ void DecodePiu(RenderContext& r, const TraceRecord& rec) {
       if (d[kRh0] & kRhSense) {
         r.Append("  SNC:");
         AppendPacked(r, d, {kSense + 1, kSense, kSense + 3, kSense + 2});
-        count = SubtractToZero(count, 4);
+        count = Subtract(count, 4);
       }
     }
     r.WriteLine();

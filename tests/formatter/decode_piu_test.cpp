@@ -70,6 +70,7 @@ TEST(DecodePiu, SequenceNumberIsShownHighByteFirst) {
   Piu p;
   p.snf = 0x1234;  // stored 34 12
   p.th1 = 0x7F;
+  p.piuCount = 3;  // the RH alone
   auto lines = RenderPiu(p);
   EXPECT_EQ(lines[0].substr(24), "    #:0000  TH:2C7F02011234  RH:6B8000");
   EXPECT_EQ(lines[1], " SEG=ONLY   DAF:02  OAF:01  SEQ:1234");
@@ -175,10 +176,23 @@ TEST(DecodePiu, NoRuLineWhenTheCountIsZero) {
   p.ru = Counting(5);
   p.piuCount = 3;
   EXPECT_EQ(RenderPiu(p).size(), 3u);
-  p.piuCount = 1;  // below the RH's three bytes: no wrap to a huge count
+}
+
+TEST(DecodePiu, CountsBelowZeroWrapAndTheDumpIsCutToTheData) {
+  Piu p;
+  p.ru = Counting(5);
+  p.piuCount = 1;  // below the RH's three bytes
   auto lines = RenderPiu(p);
-  EXPECT_EQ(lines.size(), 3u);
-  EXPECT_EQ(lines[0].substr(24, 10), "    #:0000");
+  ASSERT_EQ(lines.size(), 4u);
+  EXPECT_EQ(lines[0].substr(24, 10), "    #:fffe");
+  EXPECT_EQ(lines[3], " RU: 00010203 04");
+
+  p.rh0 = 0xEF;  // sense data on a count of 2
+  p.piuCount = 5;
+  lines = RenderPiu(p);
+  ASSERT_EQ(lines.size(), 4u);
+  EXPECT_EQ(lines[0].substr(24), "    #:0002  TH:2C0002010005  RH:EF8000  SNC:08100001");
+  EXPECT_EQ(lines[3], " RU: 00010203 04");
 }
 
 TEST(DecodePiu, LongestRequestLineIsCutToEndInPi) {
