@@ -114,8 +114,11 @@ LRESULT OnKeyDown(HWND hwnd, WPARAM wParam, LPARAM lParam) {
   return DefWindowProcA(hwnd, WM_KEYDOWN, wParam, lParam);
 }
 
-LRESULT OnCommand(HWND hwnd, int command, LPARAM lParam) {
-  if (app.fHelpMode) {
+LRESULT OnCommand(HWND hwnd, int command, int notification, LPARAM lParam) {
+  // Help mode takes the next command the user chooses from the menu (or its
+  // shortcut), not the notifications of the child controls.
+  bool chosen = lParam == 0 && (notification == 0 || notification == 1);
+  if (app.fHelpMode && chosen) {
     app.fHelpMode = false;
     OpenCommandHelp(hwnd, command);
     return 0;
@@ -214,7 +217,7 @@ LRESULT CALLBACK CPMAINWNDPROC(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam
     case WM_DESTROY: return OnDestroy();
     case WM_GETMINMAXINFO: return OnGetMinMaxInfo(reinterpret_cast<MINMAXINFO*>(lParam));
     case WM_KEYDOWN: return OnKeyDown(hwnd, wParam, lParam);
-    case WM_COMMAND: return OnCommand(hwnd, LOWORD(wParam), lParam);
+    case WM_COMMAND: return OnCommand(hwnd, LOWORD(wParam), HIWORD(wParam), lParam);
     case WM_SYSCOMMAND: return OnSysCommand(hwnd, wParam, lParam);
     case WM_MENUSELECT: return OnMenuSelect(hwnd, LOWORD(wParam), HIWORD(wParam), reinterpret_cast<HMENU>(lParam));
     case WM_ENTERIDLE: return OnEnterIdle(hwnd, wParam, lParam);

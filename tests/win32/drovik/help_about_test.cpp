@@ -112,6 +112,9 @@ TEST(DrovikHelp, HelpModeTurnsTheNextCommandIntoItsHelpTopic) {
   d.Enter("setctr 1");
   ASSERT_TRUE(d.WaitLastRow("setctr 1"));
   PostMessageA(d.Main(), WM_KEYDOWN, VK_F1, 0);
+  // A child's notification is no command the user chose: help mode waits on.
+  PostMessageA(d.Main(), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(d.CommandLine()), EN_CHANGE),
+               reinterpret_cast<LPARAM>(d.CommandLine()));
   gui::PostCommand(d.Main(), 107);  // Clear Screen: not executed, help instead
   HelpViewerStub::Request r;
   ASSERT_TRUE(viewer.WaitRequest(&r));
