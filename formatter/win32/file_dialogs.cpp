@@ -19,36 +19,33 @@ void FileDialogs::LoadFilter(HINSTANCE instance) {
   std::memcpy(filter_, converted.data(), converted.size() < sizeof filter_ - 2 ? converted.size() : sizeof filter_ - 2);
 }
 
-bool FileDialogs::ChooseDump(HINSTANCE instance, HWND owner) {
+OPENFILENAMEA FileDialogs::Setup(HINSTANCE instance, HWND owner, DWORD filterIndex, char* name, DWORD nameSize,
+                                 char* title, DWORD titleSize) {
   LoadFilter(instance);
   OPENFILENAMEA ofn{};
   ofn.lStructSize = sizeof ofn;
   ofn.hwndOwner = owner;
   ofn.hInstance = instance;
   ofn.lpstrFilter = filter_;
-  ofn.nFilterIndex = 1;  // the .RAW entry
-  ofn.lpstrFile = openName_;
-  ofn.nMaxFile = sizeof openName_;
-  ofn.lpstrFileTitle = openTitle_;
-  ofn.nMaxFileTitle = sizeof openTitle_;
+  ofn.nFilterIndex = filterIndex;
+  ofn.lpstrFile = name;
+  ofn.nMaxFile = nameSize;
+  ofn.lpstrFileTitle = title;
+  ofn.nMaxFileTitle = titleSize;
   ofn.lpstrInitialDir = initialDir_;
+  return ofn;
+}
+
+bool FileDialogs::ChooseDump(HINSTANCE instance, HWND owner) {
+  // Filter entry 1 is the .RAW one.
+  OPENFILENAMEA ofn = Setup(instance, owner, 1, openName_, sizeof openName_, openTitle_, sizeof openTitle_);
   ofn.Flags = OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST;
   return GetOpenFileNameA(&ofn) != 0;
 }
 
 bool FileDialogs::ChooseOutput(HINSTANCE instance, HWND owner) {
-  LoadFilter(instance);
-  OPENFILENAMEA ofn{};
-  ofn.lStructSize = sizeof ofn;
-  ofn.hwndOwner = owner;
-  ofn.hInstance = instance;
-  ofn.lpstrFilter = filter_;
-  ofn.nFilterIndex = 2;  // the .FMT entry
-  ofn.lpstrFile = saveName_;
-  ofn.nMaxFile = sizeof saveName_;
-  ofn.lpstrFileTitle = saveTitle_;
-  ofn.nMaxFileTitle = sizeof saveTitle_;
-  ofn.lpstrInitialDir = initialDir_;
+  // Filter entry 2 is the .FMT one.
+  OPENFILENAMEA ofn = Setup(instance, owner, 2, saveName_, sizeof saveName_, saveTitle_, sizeof saveTitle_);
   // No default extension: a name typed without one is used as typed.
   ofn.Flags = OFN_PATHMUSTEXIST | OFN_OVERWRITEPROMPT;
   return GetSaveFileNameA(&ofn) != 0;

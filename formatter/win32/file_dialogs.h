@@ -17,6 +17,9 @@ class FileDialogs {
  private:
   // String 1, its separators turned into NULs; done afresh for each dialog.
   void LoadFilter(HINSTANCE instance);
+  // The parts both dialogs share: owner, filter, the name buffers, the folder.
+  OPENFILENAMEA Setup(HINSTANCE instance, HWND owner, DWORD filterIndex, char* name, DWORD nameSize, char* title,
+                      DWORD titleSize);
 
   char filter_[132] = "";
   char openName_[260] = "";
