@@ -8,9 +8,9 @@ SECONDS_EACH=${1:-60}
 OUT="$ROOT/build/fuzz"
 CC=clang CXX=clang++ cmake -S "$ROOT" -B "$OUT/tree" -G Ninja -DTESSARIN_FUZZ=ON \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null || exit 2
-cmake --build "$OUT/tree" --target fuzz_script fuzz_dump fuzz_records || exit 2
+cmake --build "$OUT/tree" --target fuzz_script fuzz_dump fuzz_records fuzz_hllapi || exit 2
 status=0
-for target in fuzz_script fuzz_dump fuzz_records; do
+for target in fuzz_script fuzz_dump fuzz_records fuzz_hllapi; do
   mkdir -p "$OUT/$target/corpus"
   echo "== $target ($SECONDS_EACH s)"
   (cd "$OUT/$target" && "$OUT/tree/bin/$target" -max_total_time="$SECONDS_EACH" -timeout=10 \
