@@ -2,7 +2,7 @@
 
 #include <commdlg.h>
 
-#include "file_filter.h"
+#include "dialog_filter.h"
 #include "library.h"
 #include "vintrel_strings.h"
 

@@ -3,20 +3,17 @@
 #include <commdlg.h>
 
 #include <cstring>
-#include <string>
 
-#include "file_filter.h"
+#include "dialog_filter.h"
 #include "pellucor_strings.h"
 
 namespace pellucor::win32 {
 
 void FileDialogs::LoadFilter(HINSTANCE instance) {
-  char stored[sizeof filter_] = "";
-  LoadStringA(instance, PELLUCOR_STRING_FILTER, stored, sizeof stored);
-  // The converted text keeps its length; the buffer's last two bytes stay NUL.
-  std::string converted = ConvertFilter(stored);
+  // The buffer's last two bytes stay NUL, so the list always ends.
   std::memset(filter_, 0, sizeof filter_);
-  std::memcpy(filter_, converted.data(), converted.size() < sizeof filter_ - 2 ? converted.size() : sizeof filter_ - 2);
+  LoadStringA(instance, PELLUCOR_STRING_FILTER, filter_, sizeof filter_ - 1);
+  capture::PrepareFilter(filter_);
 }
 
 OPENFILENAMEA FileDialogs::Setup(HINSTANCE instance, HWND owner, DWORD filterIndex, char* name, DWORD nameSize,

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "file_filter.h"
+#include "dialog_filter.h"
 
 namespace {
 
