@@ -1,6 +1,5 @@
-// A front end without windows: posted messages go into a queue that Run()
-// works off, the history is a list of rows, message boxes are recorded and
-// answered with a preset answer.
+// A front end without windows for tests: the history is a list of rows,
+// message boxes are recorded and answered with a preset answer.
 #pragma once
 
 #include <deque>
@@ -9,6 +8,7 @@
 #include <vector>
 
 #include "front_end.h"
+#include "queued_front_end.h"
 #include "runner.h"
 
 struct ShownBox {
@@ -19,32 +19,17 @@ struct ShownBox {
   runner::BoxButtons buttons;
 };
 
-class HeadlessFrontEnd : public runner::NullFrontEnd {
+class HeadlessFrontEnd : public runner::QueuedFrontEnd {
  public:
-  enum class Posted { kRunStep, kRunEnd, kRunFile, kRunBlock, kEnter, kCommand, kClose };
-  struct Message {
-    Posted what;
-    int command = 0;
-    long lParam = 0;
-  };
-
-  void Attach(runner::Runner* r) { runner_ = r; }
-
-  // Dispatches posted messages until the queue is empty, the main window
-  // closed, or maxMessages were handled (a guard against endless scripts).
-  void Run(int maxMessages = 100000);
+  void Attach(runner::Runner* r) { QueuedFrontEnd::Attach(*r); }
 
   // Types a line at the command line and presses Enter.
   void Type(const std::string& line);
 
   runner::BoxAnswer ShowMessage(runner::BoxOwner owner, const char* text, const char* caption,
                                 runner::BoxIcon icon, runner::BoxButtons buttons) override;
-  void PostRunMessage(runner::RunMessage m) override;
-  void PostCommand(int command, long lParam) override { queue.push_back({Posted::kCommand, command, lParam}); }
-  void PostClose() override { queue.push_back({Posted::kClose}); }
   void SetCommandLabel(const char* text) override { label_ = text; }
   void ScrollHistory() override;
-  void PostCommandLineEnter() override { queue.push_back({Posted::kEnter}); }
   void EnableCommandLine(bool enable) override { commandLineEnabled = enable; }
   void EnableCancel(bool enable) override { cancelEnabled = enable; }
   void RepaintStatus() override { ++statusRepaints; }
@@ -54,16 +39,16 @@ class HeadlessFrontEnd : public runner::NullFrontEnd {
     ++editorCloseRequests;
     if (!editorRefusesClose) editorOpen = false;
   }
+  // Between two lines the test may act (post a close, say); the posted
+  // messages themselves wait for Run.
   void PumpMessages() override {
     if (onPump) onPump();
   }
   std::optional<std::string> FindScriptFile(const char* name) override;
 
-  std::deque<Message> queue;
   std::vector<std::string> history;  // label + text of every row scrolled out of the command line
   std::vector<ShownBox> boxes;
   runner::BoxAnswer answer = runner::BoxAnswer::kYes;  // for Yes/No boxes
-  bool closed = false;                                 // the main window was destroyed
   bool commandLineEnabled = true;
   bool cancelEnabled = false;
   bool editorOpen = false;
@@ -74,6 +59,5 @@ class HeadlessFrontEnd : public runner::NullFrontEnd {
   std::function<void()> onPump;
 
  private:
-  runner::Runner* runner_ = nullptr;
   std::string label_ = " Command => ";
 };

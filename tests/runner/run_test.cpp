@@ -11,7 +11,6 @@ const std::string kRunError = "Error encountered.  Execution of command script t
 const std::string kSyntaxError = "Syntax error in command.";
 const std::string kTitle = "Korvane 3270 HLLAPI Tessarin";
 
-using Posted = HeadlessFrontEnd::Posted;
 
 // --- Internal commands at the command line -------------------------------
 
@@ -149,7 +148,7 @@ TEST_F(RunnerFixture, ScriptWithoutEndStaysIdleAndKeepsRegisters) {
   EXPECT_EQ(runner.nRunState, runner::RS_IDLE);
   EXPECT_EQ(runner.ctr, 11);
   EXPECT_EQ(runner.ret, 0);
-  EXPECT_FALSE(fe.closed);
+  EXPECT_FALSE(fe.Closed());
   EXPECT_TRUE(fe.boxes.empty());
   EXPECT_EQ(runner.pCmdBlock(), nullptr);
   EXPECT_EQ(runner.pLabelBlock(), nullptr);
@@ -164,7 +163,7 @@ TEST_F(RunnerFixture, EndInTheMiddleClosesAndLaterLinesDoNotRun) {
   RunFile("++ctr\r\nend\r\n++ctr\r\n");
   EXPECT_EQ(runner.ctr, 1);
   EXPECT_EQ(fe.editorCloseRequests, 1);  // the editor first, then the main window
-  EXPECT_TRUE(fe.closed);
+  EXPECT_TRUE(fe.Closed());
   EXPECT_EQ(runner.nRunState, runner::RS_IDLE);
 }
 
@@ -172,7 +171,7 @@ TEST_F(RunnerFixture, EndWithAnEditorThatStaysOpenFinishesTheRun) {
   fe.editorOpen = true;
   fe.editorRefusesClose = true;
   RunFile("end\r\n++ctr\r\n");
-  EXPECT_FALSE(fe.closed);
+  EXPECT_FALSE(fe.Closed());
   EXPECT_EQ(runner.ctr, 0);
   EXPECT_EQ(runner.nRunState, runner::RS_IDLE);
   EXPECT_EQ(runner.pCmdBlock(), nullptr);
@@ -256,7 +255,7 @@ TEST_F(RunnerFixture, CloseDuringARunAsksAndClosesAfterTheRun) {
             "anyway?");
   EXPECT_EQ(fe.boxes[0].icon, runner::BoxIcon::kQuestion);
   EXPECT_LT(runner.ctr, 4);
-  EXPECT_TRUE(fe.closed);
+  EXPECT_TRUE(fe.Closed());
 }
 
 TEST_F(RunnerFixture, CloseDuringARunAnsweredNoGoesOn) {
@@ -267,7 +266,7 @@ TEST_F(RunnerFixture, CloseDuringARunAnsweredNoGoesOn) {
   };
   RunBlock({"++ctr", "++ctr"});
   EXPECT_EQ(runner.ctr, 2);
-  EXPECT_FALSE(fe.closed);
+  EXPECT_FALSE(fe.Closed());
 }
 
 TEST_F(RunnerFixture, MissingScriptFile) {
@@ -338,7 +337,8 @@ TEST_F(RunnerFixture, StartupOptions) {
       EXPECT_EQ(calls.calls[0].data, "A");
       EXPECT_EQ(front.history.at(0), " Command => connect \"A\"");
     }
-    bool posted = !front.queue.empty() && front.queue.back().what == Posted::kRunFile;
+    bool posted = !front.queue.empty() && front.queue.back().kind == runner::QueuedFrontEnd::Posted::kRun &&
+                  front.queue.back().run == runner::WM_RUN_FILE;
     EXPECT_EQ(posted, c.state == runner::RS_RUNNING) << c.args;
     if (c.state == runner::RS_RUNNING) {
       EXPECT_EQ(r.ScriptPath(), path);

@@ -9,36 +9,6 @@ namespace drovik_run {
 
 ConsoleFrontEnd::ConsoleFrontEnd(std::ostream& out) : out_(out), label_(runner::LoadText(IDS_COMMAND_PROMPT)) {}
 
-bool ConsoleFrontEnd::Next(Posted* message) {
-  if (queue_.empty()) return false;
-  *message = queue_.front();
-  queue_.pop_front();
-  return true;
-}
-
-void ConsoleFrontEnd::Dispatch(const Posted& message) {
-  switch (message.kind) {
-    case Posted::kRun:
-      switch (message.run) {
-        case runner::WM_RUN_FILE: runner_->OnRunFile(); break;
-        case runner::WM_RUN_BLOCK: runner_->OnRunBlock(); break;
-        case runner::WM_RUN_STEP: runner_->OnRunStep(); break;
-        case runner::WM_RUN_END: runner_->OnRunEnd(); break;
-      }
-      return;
-    case Posted::kEnter:
-      runner_->OnCommandLineEnter(true);
-      return;
-    case Posted::kCommand:
-      // Only the status repaint is ever posted; there is no status bar here.
-      if (message.command == runner::kCmdShowStatus) RepaintStatus();
-      return;
-    case Posted::kClose:
-      if (runner_->OnClose()) closed_ = true;
-      return;
-  }
-}
-
 runner::BoxAnswer ConsoleFrontEnd::ShowMessage(runner::BoxOwner, const char* text, const char* caption,
                                                runner::BoxIcon, runner::BoxButtons buttons) {
   out_ << "+ " << caption << '\n';
@@ -50,16 +20,8 @@ runner::BoxAnswer ConsoleFrontEnd::ShowMessage(runner::BoxOwner, const char* tex
 
 void ConsoleFrontEnd::PostRunMessage(runner::RunMessage message) {
   if (message == runner::WM_RUN_END) runEndPosted_ = true;
-  queue_.push_back(Posted{Posted::kRun, message});
+  QueuedFrontEnd::PostRunMessage(message);
 }
-
-void ConsoleFrontEnd::PostCommand(int command, long lParam) {
-  queue_.push_back(Posted{Posted::kCommand, runner::WM_RUN_STEP, command, lParam});
-}
-
-void ConsoleFrontEnd::PostClose() { queue_.push_back(Posted{Posted::kClose}); }
-
-void ConsoleFrontEnd::PostCommandLineEnter() { queue_.push_back(Posted{Posted::kEnter}); }
 
 void ConsoleFrontEnd::ScrollHistory() {
   out_ << label_ << commandLine_ << '\n';
@@ -82,15 +44,6 @@ void ConsoleFrontEnd::PrintPs() {
     std::string row(ps + at, std::min<std::size_t>(80, length - at));
     row.erase(row.find_last_not_of(' ') + 1);
     out_ << "  PS |" << (row.empty() ? "" : " ") << row << '\n';
-  }
-}
-
-void ConsoleFrontEnd::PumpMessages() {
-  // Only what is waiting now; what its handlers post waits for the next turn.
-  for (std::size_t n = queue_.size(); n > 0 && !queue_.empty(); --n) {
-    Posted message = queue_.front();
-    queue_.pop_front();
-    Dispatch(message);
   }
 }
 

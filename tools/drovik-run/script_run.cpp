@@ -41,8 +41,7 @@ int RunScript(const std::string& path, std::ostream& out, HllapiEntryPoint hllap
   }
   frontEnd.PostRunMessage(runner::WM_RUN_FILE);
 
-  Posted message;
-  while (!frontEnd.closed() && frontEnd.Next(&message)) frontEnd.Dispatch(message);
+  frontEnd.Run();
 
   if (!frontEnd.runStarted()) return kRunNotStarted;
   return frontEnd.runEndPosted() ? kRunTerminated : kRunCompleted;
