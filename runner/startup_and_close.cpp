@@ -7,18 +7,6 @@
 #include "texts.h"
 
 namespace runner {
-namespace {
-
-// Splits a full path into its directory (with the separator) and name.
-void SetScript(ScriptRecord& rec, const std::string& path) {
-  std::size_t cut = path.find_last_of("\\/");
-  std::string dir = cut == std::string::npos ? "" : path.substr(0, cut + 1);
-  std::string name = cut == std::string::npos ? path : path.substr(cut + 1);
-  std::snprintf(rec.szDir, sizeof rec.szDir, "%s", dir.c_str());
-  std::snprintf(rec.szName, sizeof rec.szName, "%s", name.c_str());
-}
-
-}  // namespace
 
 void Runner::ParseArguments(const char* text, std::size_t* pos) {
   std::size_t p = *pos;
@@ -37,15 +25,8 @@ void Runner::ParseArguments(const char* text, std::size_t* pos) {
     case 'f': {
       std::string name = word.substr(2);
       auto path = name.empty() ? std::nullopt : fe_.FindScriptFile(name.c_str());
-      if (path && path->size() < kDirSize) {
-        std::size_t cut = path->find_last_of("\\/");
-        std::size_t nameLength = path->size() - (cut == std::string::npos ? 0 : cut + 1);
-        // Only names that fit the record make the script current.
-        if (nameLength < kNameSize) {
-          SetScript(*scriptRec_, *path);
-          nRunState = RS_RUNNING;
-        }
-      }
+      // Only a path that fits the record makes the script current.
+      if (path && scriptRec_->SetPath(*path)) nRunState = RS_RUNNING;
       break;
     }
     case 'r':

@@ -98,11 +98,7 @@ bool ChooseScript(HWND mainWindow, runner::ScriptRecord* rec) {
   ofn.Flags = OFN_HIDEREADONLY | OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST;
   if (!GetOpenFileNameA(&ofn)) return false;
 
-  std::string path = FittingPath(file);
-  std::size_t cut = path.find_last_of('\\') + 1;
-  std::snprintf(rec->szDir, sizeof rec->szDir, "%s", path.substr(0, cut).c_str());
-  std::snprintf(rec->szName, sizeof rec->szName, "%s", path.substr(cut).c_str());
-  return true;
+  return rec->SetPath(FittingPath(file));
 }
 
 }  // namespace drovik

@@ -270,8 +270,7 @@ TEST_F(RunnerFixture, CloseDuringARunAnsweredNoGoesOn) {
 }
 
 TEST_F(RunnerFixture, MissingScriptFile) {
-  std::snprintf(runner.pScriptRec()->szName, sizeof runner.pScriptRec()->szName, "NONE.HCS");
-  std::snprintf(runner.pScriptRec()->szDir, sizeof runner.pScriptRec()->szDir, "/nonexistent/");
+  runner.pScriptRec()->SetPath("/nonexistent/NONE.HCS");
   fe.PostRunMessage(runner::WM_RUN_FILE);
   fe.Run();
   ASSERT_EQ(fe.boxes.size(), 1u);

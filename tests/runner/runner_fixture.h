@@ -48,8 +48,7 @@ class RunnerFixture : public testing::Test {
     std::FILE* f = std::fopen((dir + "t.hcs").c_str(), "wb");
     std::fwrite(bytes.data(), 1, bytes.size(), f);
     std::fclose(f);
-    std::snprintf(runner.pScriptRec()->szDir, sizeof runner.pScriptRec()->szDir, "%s", dir.c_str());
-    std::snprintf(runner.pScriptRec()->szName, sizeof runner.pScriptRec()->szName, "t.hcs");
+    runner.pScriptRec()->SetPath(dir + "t.hcs");
     fe.PostRunMessage(runner::WM_RUN_FILE);
     fe.Run();
   }

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <string_view>
 
 namespace runner {
 
@@ -25,6 +26,14 @@ struct ScriptRecord {
   char szName[kNameSize] = "";   // 8.3 name
   std::uint16_t fChanged = 0;    // the editor's unsaved-changes flag
   std::int16_t hScriptFile = -1; // non-negative only while ReadFile reads
+
+  // Makes the file at path the current script: szDir takes the path up to
+  // its last separator ('\\' or '/') and that separator, szName the rest. A
+  // name longer than an 8.3 name keeps its head in szDir, so szDir followed
+  // by szName is always the path. False, and the record unchanged, when the
+  // path names no file (empty, or ending with a separator) or its directory
+  // part does not fit szDir.
+  bool SetPath(std::string_view path);
 };
 
 // nBlockLines slots of kSlotSize bytes, zero-filled; slot i holds line i.

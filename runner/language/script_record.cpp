@@ -1,9 +1,23 @@
 #include "script_record.h"
 
+#include <algorithm>
 #include <cstring>
 #include <new>
 
 namespace runner {
+
+bool ScriptRecord::SetPath(std::string_view path) {
+  std::size_t slash = path.find_last_of("\\/");
+  std::size_t nameStart = slash == std::string_view::npos ? 0 : slash + 1;
+  if (nameStart == path.size()) return false;
+  std::size_t cut = std::max(nameStart, path.size() - std::min(path.size(), kNameSize - 1));
+  if (cut >= kDirSize) return false;
+  path.copy(szDir, cut);
+  szDir[cut] = '\0';
+  std::size_t nameLength = path.copy(szName, kNameSize - 1, cut);
+  szName[nameLength] = '\0';
+  return true;
+}
 
 std::unique_ptr<CommandBlock> CommandBlock::Allocate(int lines) {
   if (lines < 0 || lines > kMaxBlockLines) return nullptr;
