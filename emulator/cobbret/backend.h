@@ -15,9 +15,13 @@ class Backend {
  public:
   virtual ~Backend() = default;
 
-  // Readies the session when a program first connects to it; false when
-  // the host cannot be reached.
+  // Readies the session when a program connects to it; false when the
+  // host cannot be reached.
   virtual bool Open() = 0;
+  // The connected program has disconnected: a backend that holds a
+  // connection to a host (or an outside program) lets it go here, and the
+  // next Open makes it anew. Destroying a backend closes it too.
+  virtual void Close() = 0;
   // False once the connection to the host is lost.
   virtual bool Alive() = 0;
 

@@ -10,7 +10,7 @@ namespace cobbret {
 namespace {
 
 // "delay=MS", "job=MS" and "poll=MS", in any order.
-std::unique_ptr<Backend> MakeDemo(const std::string& arguments, Clock& clock) {
+std::unique_ptr<Backend> MakeDemo(const std::string& arguments, const BackendContext& context) {
   DemoTiming timing;
   bool jobGiven = false;
   std::istringstream in(arguments);
@@ -34,7 +34,7 @@ std::unique_ptr<Backend> MakeDemo(const std::string& arguments, Clock& clock) {
   }
   // Unless told otherwise the job takes two answers' time.
   if (!jobGiven) timing.job = timing.response * 2;
-  return std::make_unique<DemoHost>(clock, timing);
+  return std::make_unique<DemoHost>(context.clock, timing);
 }
 
 constexpr std::array kTypes = {
@@ -43,11 +43,9 @@ constexpr std::array kTypes = {
 
 }  // namespace
 
-std::span<const BackendType> BackendTypes() { return kTypes; }
-
-std::unique_ptr<Backend> MakeBackend(const BackendChoice& choice, Clock& clock) {
+std::unique_ptr<Backend> MakeBackend(const BackendChoice& choice, const BackendContext& context) {
   for (const BackendType& type : kTypes)
-    if (choice.type == type.name) return type.make(choice.arguments, clock);
+    if (choice.type == type.name) return type.make(choice.arguments, context);
   return nullptr;
 }
 

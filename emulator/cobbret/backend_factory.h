@@ -2,25 +2,31 @@
 #pragma once
 
 #include <memory>
-#include <span>
 #include <string>
 
 #include "backend.h"
 #include "config.h"
+#include "platform.h"
 
 namespace cobbret {
 
+// What a backend is made with: the session it serves, the library's clock,
+// and the platform through which it starts or reaches an outside program.
+struct BackendContext {
+  char shortName;
+  Clock& clock;
+  Platform& platform;
+};
+
 // Makes a backend from the entry's arguments; null when they are wrong.
-using BackendMaker = std::unique_ptr<Backend> (*)(const std::string& arguments, Clock& clock);
+using BackendMaker = std::unique_ptr<Backend> (*)(const std::string& arguments, const BackendContext& context);
 
 struct BackendType {
   const char* name;
   BackendMaker make;
 };
 
-std::span<const BackendType> BackendTypes();
-
 // Null when the type is unknown or its arguments are wrong.
-std::unique_ptr<Backend> MakeBackend(const BackendChoice& choice, Clock& clock);
+std::unique_ptr<Backend> MakeBackend(const BackendChoice& choice, const BackendContext& context);
 
 }  // namespace cobbret

@@ -25,6 +25,9 @@ class DemoHost : public Backend {
   DemoHost(Clock& clock, DemoTiming timing);
 
   bool Open() override;
+  // The demo host lives in the library: its screen stays as the program
+  // left it, as a session of the emulator would.
+  void Close() override {}
   bool Alive() override { return true; }
   KeyboardLock Lock() override;
   KeyStatus SendKey(const Key& key) override;

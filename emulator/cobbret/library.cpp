@@ -15,7 +15,7 @@ Session* Library::FindSession(char shortName, Lookup* outcome) {
   char key = static_cast<char>(std::toupper(static_cast<unsigned char>(shortName)));
   Session& session = sessions_[key];
   session.shortName = key;
-  if (!session.backend) session.backend = MakeBackend(*choice, clock_);
+  if (!session.backend) session.backend = MakeBackend(*choice, BackendContext{key, clock_, platform_});
   if (!session.backend) {
     *outcome = Lookup::kBackendFailed;
     return nullptr;
@@ -26,6 +26,7 @@ Session* Library::FindSession(char shortName, Lookup* outcome) {
 
 void Client::Disconnect() {
   if (!session) return;
+  session->backend->Close();
   session->owner = 0;
   session->reserved = false;
   session = nullptr;

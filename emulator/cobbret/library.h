@@ -9,6 +9,7 @@
 
 #include "backend.h"
 #include "config.h"
+#include "platform.h"
 #include "session_parameters.h"
 
 namespace cobbret {
@@ -22,7 +23,8 @@ struct Session {
 
 class Library {
  public:
-  Library(Config config, Clock& clock) : config_(std::move(config)), clock_(clock) {}
+  Library(Config config, Clock& clock, Platform& platform = SystemPlatform())
+      : config_(std::move(config)), clock_(clock), platform_(platform) {}
 
   enum class Lookup { kFound, kNoSuchSession, kBackendFailed };
   // The session of a short name, its backend made at the first look-up.
@@ -34,6 +36,7 @@ class Library {
  private:
   Config config_;
   Clock& clock_;
+  Platform& platform_;
   std::map<char, Session> sessions_;
   int lastClient_ = 0;
 };

@@ -74,11 +74,12 @@ TEST_F(LoadConfigTest, TheEnvironmentComesBeforeTheFileAndTheFileBeforeTheDefaul
 
 TEST(BackendFactory, MakesDemoHostsFromTheirArguments) {
   SteadyClock clock;
-  EXPECT_NE(MakeBackend({"demo", ""}, clock), nullptr);
-  EXPECT_NE(MakeBackend({"demo", "job=10 delay=0"}, clock), nullptr);
+  BackendContext context{'A', clock, SystemPlatform()};
+  EXPECT_NE(MakeBackend({"demo", ""}, context), nullptr);
+  EXPECT_NE(MakeBackend({"demo", "job=10 delay=0"}, context), nullptr);
   for (const char* bad : {"delay", "delay=-1", "delay=5ms", "speed=3"})
-    EXPECT_EQ(MakeBackend({"demo", bad}, clock), nullptr) << bad;
-  EXPECT_EQ(MakeBackend({"nonesuch", ""}, clock), nullptr);
+    EXPECT_EQ(MakeBackend({"demo", bad}, context), nullptr) << bad;
+  EXPECT_EQ(MakeBackend({"nonesuch", ""}, context), nullptr);
 }
 
 }  // namespace

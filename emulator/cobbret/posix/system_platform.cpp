@@ -1,0 +1,212 @@
+// The platform on a POSIX system: programs started with posix_spawnp on one
+// end of a socket pair (so a write to a program that has ended fails
+// instead of raising SIGPIPE), and TCP connections that acknowledge at once.
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netdb.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <iostream>
+#include <thread>
+
+#include "platform.h"
+
+extern char** environ;
+
+namespace cobbret {
+namespace {
+
+using std::chrono::steady_clock;
+
+// Milliseconds until deadline for poll(): -1 for none, 0 when it has passed.
+int PollTimeout(std::optional<TimePoint> deadline) {
+  if (!deadline) return -1;
+  auto left = std::chrono::ceil<std::chrono::milliseconds>(*deadline - steady_clock::now()).count();
+  return left <= 0 ? 0 : left > 1000000 ? 1000000 : static_cast<int>(left);
+}
+
+class SocketChannel : public Channel {
+ public:
+  SocketChannel(int fd, bool tcp) : fd_(fd), tcp_(tcp) {}
+  ~SocketChannel() override {
+    if (fd_ >= 0) close(fd_);
+  }
+  SocketChannel(const SocketChannel&) = delete;
+  SocketChannel& operator=(const SocketChannel&) = delete;
+
+  bool Send(std::string_view data) override {
+    while (!data.empty()) {
+      ssize_t n = send(fd_, data.data(), data.size(), MSG_NOSIGNAL);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) return false;
+      data.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return true;
+  }
+
+  Received Receive(std::string& into, std::optional<TimePoint> deadline) override {
+    for (;;) {
+      pollfd p{fd_, POLLIN, 0};
+      int ready = poll(&p, 1, PollTimeout(deadline));
+      if (ready < 0 && errno == EINTR) continue;
+      if (ready < 0) return Received::kClosed;
+      if (ready == 0) return Received::kTimedOut;
+      // The peer may write its reply in pieces (s3270 writes its data lines
+      // and its status apart): acknowledge each at once, so the peer's
+      // Nagle algorithm does not hold the next piece back for our delayed
+      // acknowledgement. Linux clears the flag again by itself.
+      if (tcp_) {
+        int one = 1;
+        setsockopt(fd_, IPPROTO_TCP, TCP_QUICKACK, &one, sizeof one);
+      }
+      char buffer[16384];
+      ssize_t n = recv(fd_, buffer, sizeof buffer, 0);
+      if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
+      if (n <= 0) return Received::kClosed;
+      into.append(buffer, static_cast<std::size_t>(n));
+      return Received::kData;
+    }
+  }
+
+ protected:
+  int fd_;
+
+ private:
+  bool tcp_;
+};
+
+// A started program on the other end of the socket pair. Closing the
+// channel ends its input; a program that has not ended shortly after is
+// killed, and it is always waited for.
+class ProcessChannel : public SocketChannel {
+ public:
+  ProcessChannel(int fd, pid_t pid) : SocketChannel(fd, false), pid_(pid) {}
+  ~ProcessChannel() override {
+    shutdown(fd_, SHUT_RDWR);
+    auto deadline = steady_clock::now() + std::chrono::milliseconds(500);
+    while (waitpid(pid_, nullptr, WNOHANG) == 0) {
+      if (steady_clock::now() >= deadline) {
+        kill(pid_, SIGKILL);
+        while (waitpid(pid_, nullptr, 0) < 0 && errno == EINTR) {
+        }
+        break;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+  }
+
+ private:
+  pid_t pid_;
+};
+
+class PosixPlatform : public Platform {
+ public:
+  std::unique_ptr<Channel> Start(const std::vector<std::string>& argv, std::string* error) override {
+    if (argv.empty()) {
+      *error = "no program named";
+      return nullptr;
+    }
+    int pair[2];
+    if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, pair) != 0) {
+      *error = std::strerror(errno);
+      return nullptr;
+    }
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, pair[1], 0);
+    posix_spawn_file_actions_adddup2(&actions, pair[1], 1);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    std::vector<char*> args;
+    for (const std::string& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
+    args.push_back(nullptr);
+    pid_t pid = 0;
+    int rc = posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(pair[1]);
+    if (rc != 0) {
+      close(pair[0]);
+      *error = "cannot start " + argv[0] + ": " + std::strerror(rc);
+      return nullptr;
+    }
+    return std::make_unique<ProcessChannel>(pair[0], pid);
+  }
+
+  std::unique_ptr<Channel> Connect(const std::string& host, std::uint16_t port, Duration timeout,
+                                   std::string* error) override {
+    addrinfo hints{};
+    hints.ai_family = AF_UNSPEC;
+    hints.ai_socktype = SOCK_STREAM;
+    addrinfo* found = nullptr;
+    if (int rc = getaddrinfo(host.c_str(), std::to_string(port).c_str(), &hints, &found); rc != 0) {
+      *error = host + ": " + gai_strerror(rc);
+      return nullptr;
+    }
+    TimePoint deadline = steady_clock::now() + timeout;
+    *error = host + ":" + std::to_string(port) + ": no address";
+    for (addrinfo* a = found; a; a = a->ai_next) {
+      int fd = ConnectOne(*a, deadline, error);
+      if (fd < 0) continue;
+      freeaddrinfo(found);
+      int one = 1;
+      setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
+      return std::make_unique<SocketChannel>(fd, true);
+    }
+    freeaddrinfo(found);
+    *error = host + ":" + std::to_string(port) + ": " + *error;
+    return nullptr;
+  }
+
+  void Report(const std::string& message) override { std::cerr << "cobbret: " << message << std::endl; }
+
+ private:
+  // A connected, blocking socket, or -1 with the reason in *error.
+  static int ConnectOne(const addrinfo& a, TimePoint deadline, std::string* error) {
+    int fd = socket(a.ai_family, a.ai_socktype | SOCK_CLOEXEC | SOCK_NONBLOCK, a.ai_protocol);
+    if (fd < 0) {
+      *error = std::strerror(errno);
+      return -1;
+    }
+    int rc = connect(fd, a.ai_addr, a.ai_addrlen);
+    if (rc != 0 && errno == EINPROGRESS) {
+      pollfd p{fd, POLLOUT, 0};
+      int ready;
+      while ((ready = poll(&p, 1, PollTimeout(deadline))) < 0 && errno == EINTR) {
+      }
+      int soError = 0;
+      socklen_t size = sizeof soError;
+      if (ready == 0) {
+        soError = ETIMEDOUT;
+      } else if (ready < 0 || getsockopt(fd, SOL_SOCKET, SO_ERROR, &soError, &size) != 0) {
+        soError = errno;
+      }
+      rc = soError == 0 ? 0 : -1;
+      errno = soError;
+    }
+    if (rc != 0) {
+      *error = std::strerror(errno);
+      close(fd);
+      return -1;
+    }
+    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    return fd;
+  }
+};
+
+}  // namespace
+
+Platform& SystemPlatform() {
+  static PosixPlatform platform;
+  return platform;
+}
+
+}  // namespace cobbret
