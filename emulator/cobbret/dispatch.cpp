@@ -41,6 +41,17 @@ constexpr std::array kFunctions = {
     FunctionRow{kQueryModel, "Query Model", QueryModel, Codes({kOk, kNotConnected, kSystemError})},
 };
 
+constexpr bool AnswersEveryFunction() {
+  if (kFunctions.size() != std::size(hllapi::kFunctions)) return false;
+  for (Function f : hllapi::kFunctions) {
+    bool found = false;
+    for (const FunctionRow& row : kFunctions) found = found || row.function == f;
+    if (!found) return false;
+  }
+  return true;
+}
+static_assert(AnswersEveryFunction(), "the dispatch table must answer exactly the functions of cobbret_api.h");
+
 }  // namespace
 
 std::span<const FunctionRow> FunctionTable() { return kFunctions; }

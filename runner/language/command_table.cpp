@@ -38,6 +38,21 @@ constexpr std::array<CommandRow, 26> kCommands{{
 }};
 // clang-format on
 
+// The rows below 1000 are the session library's functions, each once, and
+// the two commands that the runner answers itself.
+constexpr bool HllapiRowsMatchTheLibrary() {
+  for (hllapi::Function f : hllapi::kFunctions) {
+    int rows = 0;
+    for (const CommandRow& row : kCommands) rows += row.code == f;
+    if (rows != 1) return false;
+  }
+  std::size_t below = 0;
+  for (const CommandRow& row : kCommands)
+    if (row.code < kFirstInternalCommand && row.code != kQuery && row.code != kDeinit) ++below;
+  return below == std::size(hllapi::kFunctions);
+}
+static_assert(HllapiRowsMatchTheLibrary(), "the HLLAPI commands must be the session library's functions");
+
 }  // namespace
 
 std::span<const CommandRow> CommandTable() { return kCommands; }

@@ -6,22 +6,25 @@
 #include <span>
 #include <string_view>
 
+#include "cobbret_api.h"
+
 namespace runner {
 
 enum CommandCode : std::int16_t {
-  // Below 1000: HLLAPI functions of the session library.
-  kConnect = 1,
-  kDisconnect = 2,
-  kSendKey = 3,
-  kWait = 4,
-  kCopyPs = 5,
-  kSearch = 6,
-  kCopyString = 8,
-  kSetParms = 9,
+  // Below 1000: the session library's HLLAPI functions, by their numbers,
+  // and two commands the runner answers without calling it.
+  kConnect = hllapi::kConnect,
+  kDisconnect = hllapi::kDisconnect,
+  kSendKey = hllapi::kSendKey,
+  kWait = hllapi::kWait,
+  kCopyPs = hllapi::kCopyPresentationSpace,
+  kSearch = hllapi::kSearchPresentationSpace,
+  kCopyString = hllapi::kCopyPresentationSpaceToString,
+  kSetParms = hllapi::kSetSessionParameters,
   kQuery = 10,
-  kReserve = 11,
-  kRelease = 12,
-  kQueryModel = 253,
+  kReserve = hllapi::kReserve,
+  kRelease = hllapi::kRelease,
+  kQueryModel = hllapi::kQueryModel,
   kDeinit = 254,
   // From 1000: the runner's own commands.
   kEnd = 1000,

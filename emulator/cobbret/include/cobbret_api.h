@@ -1,4 +1,5 @@
-// The session library's HLLAPI entry point, as the runner calls it.
+// The session library's HLLAPI entry point, as its callers (the runner)
+// call it.
 //
 // One entry, export ordinal 2 of cobbret.dll, taking four references:
 //   function    the HLLAPI function number
@@ -29,7 +30,7 @@ void HLLAPI_CALL HLLAPI(std::uint16_t* function, char* data, std::uint16_t* leng
 }  // extern "C"
 
 // Standard HLLAPI function numbers and return codes the runner and the
-// library agree on.
+// library agree on. The library answers exactly these functions.
 namespace hllapi {
 
 enum Function : std::uint16_t {
@@ -44,6 +45,12 @@ enum Function : std::uint16_t {
   kReserve = 11,
   kRelease = 12,
   kQueryModel = 253,
+};
+
+// Every function above, for tables built on them to check themselves.
+inline constexpr Function kFunctions[] = {
+    kConnect, kDisconnect, kSendKey, kWait, kCopyPresentationSpace, kSearchPresentationSpace,
+    kCopyPresentationSpaceToString, kSetSessionParameters, kReserve, kRelease, kQueryModel,
 };
 
 enum ReturnCode : std::uint16_t {
