@@ -15,13 +15,6 @@ class FileDialogs {
   const char* OutputName() const { return saveName_; }
 
  private:
-  // String 1, its separators turned into NULs; done afresh for each dialog.
-  void LoadFilter(HINSTANCE instance);
-  // The parts both dialogs share: owner, filter, the name buffers, the folder.
-  OPENFILENAMEA Setup(HINSTANCE instance, HWND owner, DWORD filterIndex, char* name, DWORD nameSize, char* title,
-                      DWORD titleSize);
-
-  char filter_[132] = "";
   char openName_[260] = "";
   char openTitle_[512] = "";
   char saveName_[260] = "";

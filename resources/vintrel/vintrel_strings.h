@@ -3,3 +3,4 @@
 
 /* The Save As dialog's filter; its last character is the separator. */
 #define IDS_DUMP_FILTER 1
+#define VINTREL_DUMP_FILTER " Dump Files (*.RAW) | *.RAW | All Files (*.*) | *.* |"

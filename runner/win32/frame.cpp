@@ -1,10 +1,8 @@
 #include "frame.h"
 
-#include <commdlg.h>
-
 #include <cstdio>
-#include <cstring>
 
+#include "file_dialog.h"
 #include "texts.h"
 
 namespace drovik {
@@ -71,33 +69,20 @@ std::string FittingPath(const std::string& path) {
 }
 
 bool ChooseScript(HWND mainWindow, runner::ScriptRecord* rec) {
-  // The filter's separator is its last character; the dialog wants NULs.
-  char filter[runner::kTextBufferSize];
-  std::snprintf(filter, sizeof filter, "%s", runner::LoadText(IDS_SCRIPT_FILTER));
-  std::size_t length = std::strlen(filter);
-  if (length > 0) {
-    char separator = filter[length - 1];
-    for (char& c : filter)
-      if (c == separator) c = '\0';
-  }
   char title[runner::kTextBufferSize];
   std::snprintf(title, sizeof title, "%s", runner::LoadText(IDS_RUN_TITLE));
   char file[256] = "";
   char fileTitle[256] = "";
-
-  OPENFILENAMEA ofn{};
-  ofn.lStructSize = sizeof ofn;
-  ofn.hwndOwner = mainWindow;
-  ofn.lpstrFilter = filter;
-  ofn.nFilterIndex = 1;
-  ofn.lpstrFile = file;
-  ofn.nMaxFile = sizeof file;
-  ofn.lpstrFileTitle = fileTitle;
-  ofn.nMaxFileTitle = sizeof fileTitle;
-  ofn.lpstrTitle = title;
-  ofn.Flags = OFN_HIDEREADONLY | OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST;
-  if (!GetOpenFileNameA(&ofn)) return false;
-
+  if (!file_dialog::Open({.owner = mainWindow,
+                          .instance = GetModuleHandleA(nullptr),
+                          .filterText = IDS_SCRIPT_FILTER,
+                          .title = title,
+                          .flags = OFN_HIDEREADONLY | OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST,
+                          .file = file,
+                          .fileSize = sizeof file,
+                          .fileTitle = fileTitle,
+                          .fileTitleSize = sizeof fileTitle}))
+    return false;
   return rec->SetPath(FittingPath(file));
 }
 

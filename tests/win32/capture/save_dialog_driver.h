@@ -3,6 +3,7 @@
 #pragma once
 
 #include <windows.h>
+#include <commctrl.h>
 
 #include <string>
 #include <vector>
@@ -64,6 +65,24 @@ inline std::vector<std::string> FileTypes(HWND dialog, int* selected) {
     out.push_back(buf);
   }
   *selected = static_cast<int>(SendMessageA(types, CB_GETCURSEL, 0, 0));
+  return out;
+}
+
+// The names the dialog's file list shows (a list view of this process).
+inline std::vector<std::string> ListedFiles(HWND dialog) {
+  std::vector<std::string> out;
+  HWND list = gui::ChildByClass(dialog, "SysListView32");
+  if (!list) return out;
+  int n = static_cast<int>(SendMessageA(list, LVM_GETITEMCOUNT, 0, 0));
+  for (int i = 0; i < n; ++i) {
+    char buf[MAX_PATH] = "";
+    LVITEMA item{};
+    item.iSubItem = 0;
+    item.pszText = buf;
+    item.cchTextMax = sizeof buf;
+    SendMessageA(list, LVM_GETITEMTEXTA, i, reinterpret_cast<LPARAM>(&item));
+    out.push_back(buf);
+  }
   return out;
 }
 

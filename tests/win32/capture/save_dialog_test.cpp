@@ -91,6 +91,30 @@ TEST_F(SaveDialog, CancelReturnsZeroAndWritesNothing) {
   EXPECT_FALSE(gui::FileExists(path));
 }
 
+// The first filter entry lists the folder's dump files and nothing else:
+// the stored patterns keep blanks around them, which the dialog must not see.
+TEST_F(SaveDialog, ListsTheDumpFilesOfTheFolder) {
+  std::string folder = TestFolder("list");
+  for (const char* name : {"ONE.RAW", "other.txt"}) {
+    HANDLE f = CreateFileA((folder + name).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+    ASSERT_NE(f, INVALID_HANDLE_VALUE);
+    CloseHandle(f);
+  }
+  char previous[MAX_PATH];
+  GetCurrentDirectoryA(sizeof previous, previous);
+  ASSERT_TRUE(SetCurrentDirectoryA(folder.c_str()));
+  DumpCall call(lib.startTraceDump, nullptr);
+  HWND dialog = WaitForSaveDialog();
+  SetCurrentDirectoryA(previous);
+  ASSERT_NE(dialog, nullptr);
+  std::vector<std::string> listed;
+  gui::WaitUntil([&] { return !(listed = ListedFiles(dialog)).empty(); }, 5000);
+  ASSERT_EQ(listed.size(), 1u);
+  EXPECT_EQ(listed[0].substr(0, 3), "ONE") << listed[0];
+  gui::PressButton(dialog, IDCANCEL);
+  EXPECT_EQ(call.Result(), 0);
+}
+
 // An existing file is replaced only after the user agrees; "No" returns to
 // the dialog with the file untouched.
 TEST_F(SaveDialog, ReplacingAnExistingFileAsksFirst) {
