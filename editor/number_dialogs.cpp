@@ -1,0 +1,33 @@
+// The dialogs that set a register: setctr and setcols.
+#include "argument_parsers.h"
+#include "param_dialog_ids.h"
+#include "param_dialogs.h"
+#include "string_ids.h"
+
+namespace editor {
+
+SetCtrFields ReadBackSetCtr(const char* arguments) {
+  std::int16_t number = 0;
+  if (!arguments || !runner::ParseNumber(arguments, &number)) return {};
+  return {NumberText(number)};
+}
+
+ParamLine BuildSetCtr(const SetCtrFields& f) {
+  std::int16_t value = 0;
+  if (!ReadInt16(f.value, &value)) return FailedAt(IDC_SETCTR_VALUE);
+  return Finish(Format("%s %d", Keyword(IDS_KW_SETCTR).c_str(), value), IDC_SETCTR_VALUE);
+}
+
+SetColsFields ReadBackSetCols(const char* arguments) {
+  if (!arguments) return {};
+  std::int16_t number = 0;
+  if (!runner::ParseNumber(arguments, &number)) return {ColumnsChoice::kNone};
+  return {number == 80 ? ColumnsChoice::k80 : ColumnsChoice::k132};
+}
+
+ParamLine BuildSetCols(const SetColsFields& f) {
+  return Finish(Format("%s %d", Keyword(IDS_KW_SETCOLS).c_str(), f.choice == ColumnsChoice::k80 ? 80 : 132),
+                IDC_SETCOLS_80);
+}
+
+}  // namespace editor

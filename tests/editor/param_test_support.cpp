@@ -1,0 +1,48 @@
+#include "param_test_support.h"
+
+#include "line_splitter.h"
+#include "param_dialogs.h"
+#include "search_fields.h"
+
+LineArguments ArgumentsOf(const std::string& line) {
+  if (!line.empty() && line[0] == '#') return {"comment", line.substr(1)};
+  runner::SplitLine split = runner::SplitScriptLine(line.c_str());
+  if (!split.hasCommand) return {"label", line};
+  return {split.token, split.arguments};
+}
+
+std::string Reopened(const std::string& line) {
+  using namespace editor;
+  LineArguments a = ArgumentsOf(line);
+  const char* args = a.arguments.c_str();
+  ParamLine built;
+  if (a.keyword == "connect") built = BuildConnect(ReadBackConnect(args));
+  else if (a.keyword == "sendkey") built = BuildSendKey(ReadBackSendKey(args));
+  else if (a.keyword == "search") built = BuildSearch(ReadBackSearch(args));
+  else if (a.keyword == "copystrg") built = BuildCopyString(ReadBackCopyString(args));
+  else if (a.keyword == "goto") built = BuildGoto(ReadBackGoto(args));
+  else if (a.keyword == "if") built = BuildIf(ReadBackIf(args));
+  else if (a.keyword == "setctr") built = BuildSetCtr(ReadBackSetCtr(args));
+  else if (a.keyword == "setcols") built = BuildSetCols(ReadBackSetCols(args));
+  else if (a.keyword == "display") built = BuildDisplay(ReadBackDisplay(args));
+  else if (a.keyword == "comment") built = BuildComment(ReadBackComment(args));
+  else if (a.keyword == "label") built = BuildLabel(ReadBackLabel(args));
+  else return "no dialog for " + a.keyword;
+  return built.Built() ? built.line : "failed at " + std::to_string(built.failedField);
+}
+
+editor::SearchFields SearchFor(int form, std::string text, std::string a, std::string b) {
+  editor::SearchFields f;
+  f.form = form;
+  if (form == 33) f.plainText = text;
+  if (form == 34) {
+    f.offsetText = text;
+    f.offset = a;
+  }
+  if (form == 35) {
+    f.cursorText = text;
+    f.row = a;
+    f.column = b;
+  }
+  return f;
+}
