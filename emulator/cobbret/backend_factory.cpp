@@ -9,28 +9,34 @@
 namespace cobbret {
 namespace {
 
-// "delay=MS", "job=MS" and "poll=MS", in any order.
-std::unique_ptr<Backend> MakeDemo(const std::string& arguments, const BackendContext& context) {
+// "delay=MS", "job=MS" and "poll=MS", in any order, each at most a day:
+// longer times are a slip of the keyboard, and would overflow the clock.
+std::unique_ptr<Backend> MakeDemo(const std::string& arguments, const BackendContext& context, std::string& error) {
   DemoTiming timing;
   bool jobGiven = false;
   std::istringstream in(arguments);
   for (std::string word; in >> word;) {
     std::size_t eq = word.find('=');
-    if (eq == std::string::npos) return nullptr;
     std::string key = word.substr(0, eq);
-    long ms = 0;
-    auto [end, error] = std::from_chars(word.data() + eq + 1, word.data() + word.size(), ms);
-    if (error != std::errc() || end != word.data() + word.size() || ms < 0) return nullptr;
-    if (key == "delay") {
-      timing.response = Duration(ms);
-    } else if (key == "poll") {
-      timing.poll = Duration(ms);
-    } else if (key == "job") {
-      timing.job = Duration(ms);
-      jobGiven = true;
-    } else {
+    Duration* field = nullptr;
+    if (key == "delay") field = &timing.response;
+    if (key == "job") field = &timing.job;
+    if (key == "poll") field = &timing.poll;
+    if (!field || eq == std::string::npos) {
+      error = "\"" + word + "\" is not one of delay=MS, job=MS, poll=MS";
       return nullptr;
     }
+    long long ms = -1;
+    const char* first = word.data() + eq + 1;
+    const char* last = word.data() + word.size();
+    auto [end, parsed] = std::from_chars(first, last, ms);
+    if (parsed != std::errc() || end != last || ms < 0 || ms > kMaxTimingMs) {
+      error = key + " takes a number of milliseconds from 0 to " + std::to_string(kMaxTimingMs) + " (a day), not \"" +
+              word.substr(eq + 1) + "\"";
+      return nullptr;
+    }
+    *field = Duration(ms);
+    jobGiven |= field == &timing.job;
   }
   // Unless told otherwise the job takes two answers' time.
   if (!jobGiven) timing.job = timing.response * 2;
@@ -43,9 +49,19 @@ constexpr std::array kTypes = {
 
 }  // namespace
 
-std::unique_ptr<Backend> MakeBackend(const BackendChoice& choice, const BackendContext& context) {
-  for (const BackendType& type : kTypes)
-    if (choice.type == type.name) return type.make(choice.arguments, context);
+std::unique_ptr<Backend> MakeBackend(const BackendChoice& choice, const BackendContext& context, std::string* error) {
+  std::string reason;
+  for (const BackendType& type : kTypes) {
+    if (choice.type != type.name) continue;
+    std::unique_ptr<Backend> backend = type.make(choice.arguments, context, reason);
+    if (!backend && error) *error = reason.empty() ? "the backend could not be made" : reason;
+    return backend;
+  }
+  if (error) {
+    *error = "no such backend (there are:";
+    for (const BackendType& type : kTypes) *error += std::string(" ") + type.name;
+    *error += ")";
+  }
   return nullptr;
 }
 

@@ -18,15 +18,22 @@ struct BackendContext {
   Platform& platform;
 };
 
-// Makes a backend from the entry's arguments; null when they are wrong.
-using BackendMaker = std::unique_ptr<Backend> (*)(const std::string& arguments, const BackendContext& context);
+// Makes a backend from the entry's arguments; null when they are wrong,
+// with the reason in error.
+using BackendMaker = std::unique_ptr<Backend> (*)(const std::string& arguments, const BackendContext& context,
+                                                  std::string& error);
 
 struct BackendType {
   const char* name;
   BackendMaker make;
 };
 
-// Null when the type is unknown or its arguments are wrong.
-std::unique_ptr<Backend> MakeBackend(const BackendChoice& choice, const BackendContext& context);
+// The longest time a configuration may give the demo host for anything.
+constexpr long long kMaxTimingMs = 24LL * 60 * 60 * 1000;
+
+// Null when the type is unknown or its arguments are wrong; error (when
+// given) then says why.
+std::unique_ptr<Backend> MakeBackend(const BackendChoice& choice, const BackendContext& context,
+                                     std::string* error = nullptr);
 
 }  // namespace cobbret

@@ -1,9 +1,11 @@
 #include "config.h"
 
 #include <cctype>
+#include <cerrno>
+#include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
+#include <cstring>
+#include <optional>
 
 namespace cobbret {
 namespace {
@@ -22,6 +24,46 @@ std::string_view StripComment(std::string_view s) {
 
 bool IsLetter(char c) { return std::isalpha(static_cast<unsigned char>(c)) && static_cast<unsigned char>(c) < 0x80; }
 
+// The next line of text and what follows it; a line ends at CR, LF or CR LF.
+std::string_view NextLine(std::string_view& text) {
+  std::size_t end = text.find_first_of("\r\n");
+  std::string_view line = text.substr(0, end);
+  if (end == std::string_view::npos) {
+    text = {};
+  } else {
+    std::size_t next = end + 1;
+    if (text[end] == '\r' && next < text.size() && text[next] == '\n') ++next;
+    text.remove_prefix(next);
+  }
+  return line;
+}
+
+// The whole file, at most kMaxIniSize bytes; nothing when it is missing,
+// unreadable or larger (the reason goes into problem).
+std::optional<std::string> ReadIniFile(const std::string& path, bool mustExist, std::string& problem) {
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  if (!file) {
+    if (mustExist || errno != ENOENT) problem = path + ": " + std::strerror(errno);
+    return std::nullopt;
+  }
+  std::optional<std::string> text(std::in_place);
+  char block[4096];
+  std::size_t got;
+  while ((got = std::fread(block, 1, sizeof block, file)) > 0 && text->size() <= kMaxIniSize)
+    text->append(block, got);
+  const int error = std::ferror(file) ? errno : 0;
+  std::fclose(file);
+  if (error) {
+    problem = path + ": " + std::strerror(error);
+    return std::nullopt;
+  }
+  if (text->size() > kMaxIniSize) {
+    problem = path + ": larger than " + std::to_string(kMaxIniSize / 1024) + " KB, not read";
+    return std::nullopt;
+  }
+  return text;
+}
+
 }  // namespace
 
 const BackendChoice* Config::Find(char shortName) const {
@@ -33,35 +75,34 @@ const BackendChoice* Config::Find(char shortName) const {
 
 Config DefaultConfig() {
   Config config;
-  config.others = BackendChoice{"demo", ""};
+  config.others = BackendChoice{"demo", "", "the default"};
   return config;
 }
 
-bool AddEntry(Config& config, std::string_view entry) {
+bool AddEntry(Config& config, std::string_view entry, const std::string& origin) {
   std::size_t eq = entry.find('=');
-  if (eq == std::string_view::npos) return false;
   std::string_view key = Trim(entry.substr(0, eq));
-  std::string_view value = Trim(entry.substr(eq + 1));
-  if (key.size() != 1 || value.empty()) return false;
-  std::size_t space = value.find_first_of(" \t");
-  BackendChoice choice{std::string(value.substr(0, space)),
-                   space == std::string_view::npos ? "" : std::string(Trim(value.substr(space)))};
-  if (key[0] == '*') {
-    config.others = choice;
-  } else if (IsLetter(key[0])) {
-    config.sessions[static_cast<char>(std::toupper(static_cast<unsigned char>(key[0])))] = choice;
-  } else {
+  std::string_view value = eq == std::string_view::npos ? std::string_view{} : Trim(entry.substr(eq + 1));
+  if (key.size() != 1 || value.empty() || (key[0] != '*' && !IsLetter(key[0]))) {
+    config.problems.push_back(origin + ": \"" + std::string(Trim(entry)) +
+                              "\" is not an entry of the form LETTER = BACKEND ARGUMENTS");
     return false;
   }
+  std::size_t space = value.find_first_of(" \t");
+  BackendChoice choice{std::string(value.substr(0, space)),
+                       space == std::string_view::npos ? "" : std::string(Trim(value.substr(space))), origin};
+  if (key[0] == '*')
+    config.others = choice;
+  else
+    config.sessions[static_cast<char>(std::toupper(static_cast<unsigned char>(key[0])))] = choice;
   return true;
 }
 
-Config ParseIni(std::string_view text) {
+Config ParseIni(std::string_view text, const std::string& fileName) {
   Config config;
   bool inSessions = false;
-  std::istringstream in{std::string(text)};
-  for (std::string raw; std::getline(in, raw);) {
-    std::string_view line = Trim(raw);
+  for (int number = 1; !text.empty(); ++number) {
+    std::string_view line = Trim(NextLine(text));
     if (line.empty() || line.front() == ';' || line.front() == '#') continue;
     if (line.front() == '[') {
       std::size_t close = line.find(']');
@@ -70,41 +111,51 @@ Config ParseIni(std::string_view text) {
       inSessions = Trim(name) == "sessions";
       continue;
     }
-    if (inSessions) AddEntry(config, StripComment(line));
+    if (inSessions) AddEntry(config, StripComment(line), fileName + " line " + std::to_string(number));
   }
   return config;
 }
 
 Config ParseSessionList(std::string_view text) {
   Config config;
-  while (!text.empty()) {
+  for (int number = 1; !text.empty(); ++number) {
     std::size_t semi = text.find(';');
-    AddEntry(config, text.substr(0, semi));
+    std::string_view entry = text.substr(0, semi);
+    // Empty entries (";;", a trailing ";") are only separators.
+    if (!Trim(entry).empty()) AddEntry(config, entry, "COBBRET_SESSIONS entry " + std::to_string(number));
     if (semi == std::string_view::npos) break;
     text.remove_prefix(semi + 1);
   }
   return config;
 }
 
-Config LoadConfig(const char* sessionsVariable, const std::string& iniPath) {
+Config LoadConfig(const char* sessionsVariable, const std::string& iniPath, bool iniNamed) {
+  std::vector<std::string> problems;
   if (sessionsVariable) {
     Config config = ParseSessionList(sessionsVariable);
     if (!config.Empty()) return config;
+    problems = std::move(config.problems);
   }
-  std::ifstream file(iniPath, std::ios::binary);
-  if (file) {
-    std::stringstream text;
-    text << file.rdbuf();
-    Config config = ParseIni(text.str());
+  std::string problem;
+  if (std::optional<std::string> text = ReadIniFile(iniPath, iniNamed, problem)) {
+    Config config = ParseIni(*text, iniPath);
+    problems.insert(problems.end(), config.problems.begin(), config.problems.end());
+    config.problems = std::move(problems);
     if (!config.Empty()) return config;
+    problems = std::move(config.problems);
+  } else if (!problem.empty()) {
+    problems.push_back(problem);
   }
-  return DefaultConfig();
+  Config config = DefaultConfig();
+  config.problems = std::move(problems);
+  return config;
 }
 
 Config LoadConfigFromEnvironment(const std::string& moduleDir) {
   const char* ini = std::getenv("COBBRET_INI");
-  std::string path = ini && *ini ? std::string(ini) : moduleDir + "cobbret.ini";
-  return LoadConfig(std::getenv("COBBRET_SESSIONS"), path);
+  const bool named = ini && *ini;
+  std::string path = named ? std::string(ini) : moduleDir + "cobbret.ini";
+  return LoadConfig(std::getenv("COBBRET_SESSIONS"), path, named);
 }
 
 }  // namespace cobbret

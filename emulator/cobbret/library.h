@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <set>
 
 #include "backend.h"
 #include "config.h"
@@ -23,11 +24,12 @@ struct Session {
 
 class Library {
  public:
-  Library(Config config, Clock& clock, Platform& platform = SystemPlatform())
-      : config_(std::move(config)), clock_(clock), platform_(platform) {}
+  // Reports the configuration's problems, once.
+  Library(Config config, Clock& clock, Platform& platform = SystemPlatform());
 
   enum class Lookup { kFound, kNoSuchSession, kBackendFailed };
-  // The session of a short name, its backend made at the first look-up.
+  // The session of a short name, its backend made at the first look-up. An
+  // entry whose backend cannot be made is reported at its first look-up.
   Session* FindSession(char shortName, Lookup* outcome);
 
   int NewClientId() { return ++lastClient_; }
@@ -38,6 +40,7 @@ class Library {
   Clock& clock_;
   Platform& platform_;
   std::map<char, Session> sessions_;
+  std::set<const BackendChoice*> reported_;
   int lastClient_ = 0;
 };
 

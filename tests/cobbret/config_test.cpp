@@ -2,7 +2,9 @@
 // default of a demo session for every letter.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
@@ -41,12 +43,31 @@ TEST(Config, IniSessionsSection) {
   EXPECT_EQ(Type(config, 'B'), "demo delay=500 job=9");
   EXPECT_EQ(Type(config, 'C'), "-");
   EXPECT_EQ(Type(config, 'D'), "-");
+  const std::vector<std::string> problems = {
+      "cobbret.ini line 7: \"AB = demo\" is not an entry of the form LETTER = BACKEND ARGUMENTS",
+      "cobbret.ini line 8: \"= demo\" is not an entry of the form LETTER = BACKEND ARGUMENTS",
+      "cobbret.ini line 9: \"D =\" is not an entry of the form LETTER = BACKEND ARGUMENTS"};
+  EXPECT_EQ(config.problems, problems);
+}
+
+TEST(Config, LinesEndInCrLfOrCrLf) {
+  for (const char* end : {"\r", "\n", "\r\n"}) {
+    std::string text = std::string("[sessions]") + end + "A = demo" + end + end + "B = demo delay=1" + end + "C" + end;
+    Config config = ParseIni(text, "x.ini");
+    EXPECT_EQ(Type(config, 'A'), "demo");
+    EXPECT_EQ(Type(config, 'B'), "demo delay=1");
+    ASSERT_EQ(config.problems.size(), 1u);
+    EXPECT_EQ(config.problems[0].substr(0, 14), "x.ini line 5: ");
+  }
 }
 
 TEST(Config, SessionListWithAWildcard) {
-  Config config = ParseSessionList("A=demo delay=0; *=demo delay=5;;junk");
+  Config config = ParseSessionList("A=demo delay=0; *=demo delay=5;;junk;");
   EXPECT_EQ(Type(config, 'a'), "demo delay=0");
   EXPECT_EQ(Type(config, 'Q'), "demo delay=5");
+  ASSERT_EQ(config.problems.size(), 1u);
+  EXPECT_EQ(config.problems[0],
+            "COBBRET_SESSIONS entry 4: \"junk\" is not an entry of the form LETTER = BACKEND ARGUMENTS");
 }
 
 class LoadConfigTest : public ::testing::Test {
@@ -70,6 +91,41 @@ TEST_F(LoadConfigTest, TheEnvironmentComesBeforeTheFileAndTheFileBeforeTheDefaul
   WriteIni("[sessions]\n; nothing\n");
   EXPECT_EQ(Type(LoadConfig(nullptr, path_), 'B'), "demo");
   EXPECT_EQ(Type(LoadConfig(nullptr, path_ + ".missing"), 'B'), "demo");
+  EXPECT_TRUE(LoadConfig(nullptr, path_ + ".missing").problems.empty());
+}
+
+TEST_F(LoadConfigTest, AFileThatCannotBeReadIsReportedAndTheDefaultServes) {
+  Config missing = LoadConfig(nullptr, path_ + ".missing", true);
+  ASSERT_EQ(missing.problems.size(), 1u);
+  EXPECT_EQ(missing.problems[0], path_ + ".missing: " + std::strerror(ENOENT));
+  // Larger than any configuration: read no further than the limit.
+  WriteIni("[sessions]\nA=nonesuch\n");
+  std::filesystem::resize_file(path_, kMaxIniSize + 1);
+  Config large = LoadConfig(nullptr, path_);
+  EXPECT_EQ(Type(large, 'A'), "demo");
+  ASSERT_EQ(large.problems.size(), 1u);
+  EXPECT_EQ(large.problems[0], path_ + ": larger than 1024 KB, not read");
+  Config folder = LoadConfig(nullptr, std::filesystem::temp_directory_path().string(), true);
+  EXPECT_EQ(Type(folder, 'A'), "demo");
+  EXPECT_EQ(folder.problems.size(), 1u);
+}
+
+#ifndef _WIN32
+TEST(LoadConfig, AnEndlessFileIsReadNoFurtherThanTheLimit) {
+  Config config = LoadConfig(nullptr, "/dev/zero", true);
+  EXPECT_EQ(Type(config, 'A'), "demo");
+  EXPECT_EQ(config.problems, std::vector<std::string>{"/dev/zero: larger than 1024 KB, not read"});
+}
+#endif
+
+TEST_F(LoadConfigTest, ProblemsOfAnIgnoredListAndOfTheFileAreKept) {
+  WriteIni("[sessions]\nA=demo\nB\n");
+  Config config = LoadConfig("junk", path_);
+  EXPECT_EQ(Type(config, 'A'), "demo");
+  EXPECT_EQ(Type(config, 'C'), "-");
+  ASSERT_EQ(config.problems.size(), 2u);
+  EXPECT_EQ(config.problems[0].substr(0, 26), "COBBRET_SESSIONS entry 1: ");
+  EXPECT_EQ(config.problems[1].substr(0, path_.size() + 9), path_ + " line 3: ");
 }
 
 TEST(BackendFactory, MakesDemoHostsFromTheirArguments) {
@@ -77,8 +133,14 @@ TEST(BackendFactory, MakesDemoHostsFromTheirArguments) {
   BackendContext context{'A', clock, SystemPlatform()};
   EXPECT_NE(MakeBackend({"demo", ""}, context), nullptr);
   EXPECT_NE(MakeBackend({"demo", "job=10 delay=0"}, context), nullptr);
-  for (const char* bad : {"delay", "delay=-1", "delay=5ms", "speed=3"})
-    EXPECT_EQ(MakeBackend({"demo", bad}, context), nullptr) << bad;
+  EXPECT_NE(MakeBackend({"demo", "delay=86400000 job=86400000 poll=86400000"}, context), nullptr);
+  // Times beyond a day (up to 2^63 ns and past it) would overflow the clock.
+  for (const char* bad : {"delay", "delay=", "delay=-1", "delay=+1", "delay=5ms", "speed=3", "delay=86400001",
+                          "job=9223372036854", "poll=9223372036854775807", "delay=99999999999999999999"}) {
+    std::string error;
+    EXPECT_EQ(MakeBackend({"demo", bad}, context, &error), nullptr) << bad;
+    EXPECT_FALSE(error.empty()) << bad;
+  }
   EXPECT_EQ(MakeBackend({"nonesuch", ""}, context), nullptr);
 }
 

@@ -64,7 +64,7 @@ TEST_F(FunctionsTest, ConnectReportsTheKeyboard) {
 
 class ConfiguredSessionsTest : public HllapiTest {
  protected:
-  ConfiguredSessionsTest() : HllapiTest("A=demo;B=nonesuch;C=demo delay=x") {}
+  ConfiguredSessionsTest() : HllapiTest("A=demo;B=nonesuch;C=demo delay=x;AB=demo;E=demo job=86400001") {}
 };
 
 TEST_F(ConfiguredSessionsTest, OnlyNamedLettersHaveSessionsAndBrokenEntriesAreSystemErrors) {
@@ -72,8 +72,23 @@ TEST_F(ConfiguredSessionsTest, OnlyNamedLettersHaveSessionsAndBrokenEntriesAreSy
   EXPECT_EQ(Rc(kConnect, "D"), kNotConnected);
   EXPECT_EQ(Rc(kConnect, "B"), kSystemError);
   EXPECT_EQ(Rc(kConnect, "C"), kSystemError);
+  EXPECT_EQ(Rc(kConnect, "E"), kSystemError);
   // A failed connect keeps the connection there was.
   EXPECT_EQ(Rc(kQueryModel), kOk);
+}
+
+TEST_F(ConfiguredSessionsTest, EachUnusableEntryIsReportedOnceWithWhereItStands) {
+  const std::vector<std::string>& reports = ReportCapture::Texts();
+  ASSERT_EQ(reports.size(), 1u);  // the malformed entry, as the library is made
+  EXPECT_EQ(reports[0], "COBBRET_SESSIONS entry 4: \"AB=demo\" is not an entry of the form LETTER = BACKEND ARGUMENTS");
+  for (int round = 0; round < 2; ++round)
+    for (const char* letter : {"B", "C", "E"}) EXPECT_EQ(Rc(kConnect, letter), kSystemError);
+  ASSERT_EQ(reports.size(), 4u);
+  EXPECT_EQ(reports[1], "COBBRET_SESSIONS entry 2: \"nonesuch\": no such backend (there are: demo)");
+  EXPECT_EQ(reports[2],
+            "COBBRET_SESSIONS entry 3: \"demo delay=x\": delay takes a number of milliseconds from 0 to 86400000 "
+            "(a day), not \"x\"");
+  EXPECT_NE(reports[3].find("entry 5: \"demo job=86400001\": job takes"), std::string::npos) << reports[3];
 }
 
 TEST_F(FunctionsTest, SendKeyChecksTheWholeStringBeforeTyping) {

@@ -5,11 +5,27 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "cobbret_api.h"
 #include "library.h"
+#include "report.h"
 
 namespace cobbret::testing {
+
+// Collects the library's reports while it lives, in place of standard error.
+class ReportCapture {
+ public:
+  ReportCapture() {
+    Texts().clear();
+    SetReportSink([](const std::string& text) { Texts().push_back(text); });
+  }
+  ~ReportCapture() { SetReportSink(nullptr); }
+  static std::vector<std::string>& Texts() {
+    static std::vector<std::string> texts;
+    return texts;
+  }
+};
 
 struct Reply {
   std::uint16_t rc = 0;
@@ -58,6 +74,7 @@ class HllapiTest : public ::testing::Test {
     ASSERT_NE(Search("MAIN MENU"), 0);
   }
 
+  ReportCapture reports_;  // first, so it hears what the library says when made
   ManualClock clock_;
   Library library_;
   Client client_{library_};
