@@ -17,22 +17,8 @@ enum RunMessage : unsigned {
   WM_RUN_BLOCK = 0x469,
 };
 
-// Menu command numbers the core refers to.
-enum MenuCommand : int {
-  kCmdRunScript = 101,
-  kCmdCancel = 102,
-  kCmdExit = 103,
-  kCmdEditor = 104,
-  kCmdShowStatus = 105,
-  kCmdClearScreen = 107,
-  kCmdRunIconized = 108,
-  kCmdClearCommandLine = 109,
-  kCmdAbout = 110,
-  kCmdKeyCodes = 1000,
-};
-
-// lParam of WM_COMMAND 105 that repaints the status bar without toggling.
-constexpr long kRepaintOnly = -1;
+// The Options menu's two check marks; both start checked.
+enum class Option { kShowStatus, kRunIconized };
 
 enum class BoxOwner { kMainWindow, kCommandLine, kNone };
 enum class BoxIcon { kNone, kStop, kQuestion };
@@ -46,13 +32,11 @@ class RunnerFrontEnd {
   virtual BoxAnswer ShowMessage(BoxOwner owner, const char* text, const char* caption, BoxIcon icon,
                                 BoxButtons buttons) = 0;
 
-  // The Options menu's check marks ("Run Iconized" 108, "Show Status" 105).
-  virtual bool IsOptionChecked(int command) = 0;
-  virtual void SetOptionChecked(int command, bool checked) = 0;
+  virtual bool IsOptionChecked(Option option) = 0;
+  virtual void SetOptionChecked(Option option, bool checked) = 0;
 
   // Posting to the main window.
   virtual void PostRunMessage(RunMessage message) = 0;
-  virtual void PostCommand(int command, long lParam) = 0;
   virtual void PostClose() = 0;
 
   // The command line (row 8) and the history above it.
@@ -68,6 +52,8 @@ class RunnerFrontEnd {
   virtual void FocusCommandLine() = 0;
 
   virtual void EnableCancel(bool enable) = 0;
+  // Shows the counters' current values, or blank panels while "Show Status"
+  // is unchecked.
   virtual void RepaintStatus() = 0;
   virtual void ShowPsWindow() = 0;
 
@@ -90,12 +76,13 @@ class NullFrontEnd : public RunnerFrontEnd {
   BoxAnswer ShowMessage(BoxOwner, const char*, const char*, BoxIcon, BoxButtons buttons) override {
     return buttons == BoxButtons::kYesNo ? BoxAnswer::kYes : BoxAnswer::kOk;
   }
-  bool IsOptionChecked(int command) override { return command == kCmdShowStatus ? showStatus_ : runIconized_; }
-  void SetOptionChecked(int command, bool checked) override {
-    (command == kCmdShowStatus ? showStatus_ : runIconized_) = checked;
+  bool IsOptionChecked(Option option) override {
+    return option == Option::kShowStatus ? showStatus_ : runIconized_;
+  }
+  void SetOptionChecked(Option option, bool checked) override {
+    (option == Option::kShowStatus ? showStatus_ : runIconized_) = checked;
   }
   void PostRunMessage(RunMessage) override {}
-  void PostCommand(int, long) override {}
   void PostClose() override {}
   std::string CommandLineText() override { return commandLine_; }
   void SetCommandLineText(const char* text) override { commandLine_ = text; }

@@ -55,8 +55,8 @@ std::int16_t Runner::ExecuteInternal(int code, const char* arguments, char displ
       char text[kQuotedMax + 1];
       switch (ParseDisplay(arguments, text)) {
         case kDisplayCounters:
-          fe_.SetOptionChecked(kCmdShowStatus, true);
-          fe_.PostCommand(kCmdShowStatus, kRepaintOnly);
+          fe_.SetOptionChecked(Option::kShowStatus, true);
+          fe_.RepaintStatus();
           ret = 0;
           return 1;
         case kDisplayPs:
@@ -77,8 +77,8 @@ std::int16_t Runner::ExecuteInternal(int code, const char* arguments, char displ
     }
     case kDebugOn:
     case kDebugOff:
-      fe_.SetOptionChecked(kCmdShowStatus, code == kDebugOn);
-      fe_.PostCommand(kCmdShowStatus, kRepaintOnly);
+      fe_.SetOptionChecked(Option::kShowStatus, code == kDebugOn);
+      fe_.RepaintStatus();
       return 1;
     case kComment:
       return 1;

@@ -17,10 +17,6 @@ void QueuedFrontEnd::Dispatch(const Posted& message) {
     case Posted::kEnter:
       runner_->OnCommandLineEnter(true);
       return;
-    case Posted::kCommand:
-      // Only the status repaint is ever posted to the main window.
-      if (message.command == kCmdShowStatus) RepaintStatus();
-      return;
     case Posted::kClose:
       if (runner_->OnClose()) closed_ = true;
       return;

@@ -17,19 +17,14 @@ class QueuedFrontEnd : public NullFrontEnd {
  public:
   // One posted message.
   struct Posted {
-    enum Kind { kRun, kEnter, kCommand, kClose } kind;
+    enum Kind { kRun, kEnter, kClose } kind;
     RunMessage run = WM_RUN_STEP;  // kRun
-    int command = 0;               // kCommand
-    long lParam = 0;               // kCommand
   };
 
   // The runner whose posted messages this front end hands back.
   void Attach(Runner& runner) { runner_ = &runner; }
 
   void PostRunMessage(RunMessage message) override { queue.push_back({Posted::kRun, message}); }
-  void PostCommand(int command, long lParam) override {
-    queue.push_back({Posted::kCommand, WM_RUN_STEP, command, lParam});
-  }
   void PostClose() override { queue.push_back({Posted::kClose}); }
   void PostCommandLineEnter() override { queue.push_back({Posted::kEnter}); }
   // Serves what is waiting now, as between two lines of a run; what those

@@ -85,7 +85,7 @@ void Runner::RunStep() {
 }
 
 void Runner::CompleteLine(std::int16_t result, int code, bool fromRun) {
-  if (fe_.IsOptionChecked(kCmdShowStatus)) fe_.RepaintStatus();
+  if (fe_.IsOptionChecked(Option::kShowStatus)) fe_.RepaintStatus();
 
   if (result == kEndResult) {
     bool wasRunning = RunActive();

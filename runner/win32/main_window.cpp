@@ -14,7 +14,8 @@
 namespace drovik {
 namespace {
 
-constexpr long kRepaintOnly = runner::kRepaintOnly;
+// lParam of command 105 that repaints the status bar without toggling.
+constexpr LPARAM kRepaintOnly = -1;
 
 // --- Help ------------------------------------------------------------------
 

@@ -26,17 +26,24 @@ BoxAnswer Win32FrontEnd::ShowMessage(BoxOwner owner, const char* text, const cha
   return answer == IDYES ? BoxAnswer::kYes : answer == IDNO ? BoxAnswer::kNo : BoxAnswer::kOk;
 }
 
-bool Win32FrontEnd::IsOptionChecked(int command) { return drovik::IsOptionChecked(app.hwndMain, command); }
+namespace {
 
-void Win32FrontEnd::SetOptionChecked(int command, bool checked) {
-  drovik::SetOptionChecked(app.hwndMain, command, checked);
+// The Options menu item that carries an option's check mark.
+int MenuIdOf(runner::Option option) {
+  return option == runner::Option::kShowStatus ? IDM_SHOW_STATUS : IDM_RUN_ICONIZED;
+}
+
+}  // namespace
+
+bool Win32FrontEnd::IsOptionChecked(runner::Option option) {
+  return drovik::IsOptionChecked(app.hwndMain, MenuIdOf(option));
+}
+
+void Win32FrontEnd::SetOptionChecked(runner::Option option, bool checked) {
+  drovik::SetOptionChecked(app.hwndMain, MenuIdOf(option), checked);
 }
 
 void Win32FrontEnd::PostRunMessage(runner::RunMessage message) { PostMessageA(app.hwndMain, message, 0, 0); }
-
-void Win32FrontEnd::PostCommand(int command, long lParam) {
-  PostMessageA(app.hwndMain, WM_COMMAND, command, static_cast<LPARAM>(lParam));
-}
 
 void Win32FrontEnd::PostClose() { PostMessageA(app.hwndMain, WM_CLOSE, 0, 0); }
 

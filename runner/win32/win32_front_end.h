@@ -10,10 +10,9 @@ class Win32FrontEnd : public runner::RunnerFrontEnd {
  public:
   runner::BoxAnswer ShowMessage(runner::BoxOwner owner, const char* text, const char* caption,
                                 runner::BoxIcon icon, runner::BoxButtons buttons) override;
-  bool IsOptionChecked(int command) override;
-  void SetOptionChecked(int command, bool checked) override;
+  bool IsOptionChecked(runner::Option option) override;
+  void SetOptionChecked(runner::Option option, bool checked) override;
   void PostRunMessage(runner::RunMessage message) override;
-  void PostCommand(int command, long lParam) override;
   void PostClose() override;
   std::string CommandLineText() override;
   void SetCommandLineText(const char* text) override;

@@ -63,13 +63,11 @@ TEST_F(RunnerFixture, ResultsOfLinesWithoutCommandsAndWrongOnes) {
 
 TEST_F(RunnerFixture, DisplayFormsSetRet) {
   runner.ret = 5;
-  fe.SetOptionChecked(runner::kCmdShowStatus, false);
+  fe.SetOptionChecked(runner::Option::kShowStatus, false);
   EXPECT_EQ(Exec("display ctr ret"), 1);
   EXPECT_EQ(runner.ret, 0);
-  EXPECT_TRUE(fe.IsOptionChecked(runner::kCmdShowStatus));
-  ASSERT_FALSE(fe.queue.empty());
-  EXPECT_EQ(fe.queue.back().command, runner::kCmdShowStatus);
-  EXPECT_EQ(fe.queue.back().lParam, runner::kRepaintOnly);
+  EXPECT_TRUE(fe.IsOptionChecked(runner::Option::kShowStatus));
+  EXPECT_EQ(fe.statusRepaints, 1);
 
   EXPECT_EQ(Exec("display ps"), 1);  // nothing copied yet
   EXPECT_EQ(runner.ret, 1);
@@ -90,9 +88,11 @@ TEST_F(RunnerFixture, DisplayFormsSetRet) {
 
 TEST_F(RunnerFixture, DebugOnAndOffSetTheCheck) {
   Exec("debugoff");
-  EXPECT_FALSE(fe.IsOptionChecked(runner::kCmdShowStatus));
+  EXPECT_FALSE(fe.IsOptionChecked(runner::Option::kShowStatus));
+  EXPECT_EQ(fe.statusRepaints, 1);
   Exec("debugon");
-  EXPECT_TRUE(fe.IsOptionChecked(runner::kCmdShowStatus));
+  EXPECT_TRUE(fe.IsOptionChecked(runner::Option::kShowStatus));
+  EXPECT_EQ(fe.statusRepaints, 2);
 }
 
 TEST_F(RunnerFixture, LabelKeywordIsNotImplementedAndGoesOn) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "drovik_driver.h"
+#include "resource.h"
 
 namespace drovik_test {
 namespace {
@@ -26,7 +27,7 @@ TEST_F(DrovikCommandLine, TypedLineRunsAndLeavesOneSpace) {
 TEST_F(DrovikCommandLine, EmptyEnterAddsAnEmptyRow) {
   d.Enter("setctr 1");
   ASSERT_TRUE(d.WaitLastRow("setctr 1"));
-  SendMessageA(d.Main(), WM_COMMAND, 109, 0);  // Clear Command Line
+  SendMessageA(d.Main(), WM_COMMAND, IDM_CLEAR_COMMAND_LINE, 0);  // Clear Command Line
   ASSERT_EQ(gui::TextOf(d.CommandLine()), "");
   d.Enter("");
   ASSERT_TRUE(gui::WaitUntil([&] { return d.RowAt(6).text == "setctr 1"; }));
@@ -55,7 +56,7 @@ TEST_F(DrovikCommandLine, NinthLinePushesTheFirstOutAndClearScreenEmpties) {
   }
 
   gui::TypeText(d.CommandLine(), "half typed");
-  gui::PostCommand(d.Main(), 107);  // Clear Screen
+  gui::PostCommand(d.Main(), IDM_CLEAR_SCREEN);  // Clear Screen
   ASSERT_TRUE(gui::WaitUntil([&] { return d.RowAt(7) == Row{}; }));
   EXPECT_EQ(d.History(), std::vector<Row>(8));
   EXPECT_EQ(d.RowAt(8), (Row{kPrompt, ""}));

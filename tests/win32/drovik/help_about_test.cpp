@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "drovik_driver.h"
+#include "resource.h"
 
 namespace drovik_test {
 namespace {
@@ -97,11 +98,11 @@ TEST(DrovikHelp, KeyCodesAsksForContext1000OfTheFileInTheProgramsDirectory) {
   HelpViewerStub viewer;
   Drovik d;
   ASSERT_TRUE(d.Start());
-  gui::PostCommand(d.Main(), 1000);
+  gui::PostCommand(d.Main(), IDM_KEY_CODES);
   HelpViewerStub::Request r;
   ASSERT_TRUE(viewer.WaitRequest(&r));
   EXPECT_EQ(r.command, static_cast<unsigned>(HELP_CONTEXT));
-  EXPECT_EQ(r.data, 1000);
+  EXPECT_EQ(r.data, IDM_KEY_CODES);
   EXPECT_EQ(Lower(r.file), Lower(gui::ProgramDir() + "olvarine.hlp"));
 }
 
@@ -115,18 +116,18 @@ TEST(DrovikHelp, HelpModeTurnsTheNextCommandIntoItsHelpTopic) {
   // A child's notification is no command the user chose: help mode waits on.
   PostMessageA(d.Main(), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(d.CommandLine()), EN_CHANGE),
                reinterpret_cast<LPARAM>(d.CommandLine()));
-  gui::PostCommand(d.Main(), 107);  // Clear Screen: not executed, help instead
+  gui::PostCommand(d.Main(), IDM_CLEAR_SCREEN);  // Clear Screen: not executed, help instead
   HelpViewerStub::Request r;
   ASSERT_TRUE(viewer.WaitRequest(&r));
   EXPECT_EQ(r.command, static_cast<unsigned>(HELP_CONTEXT));
-  EXPECT_EQ(r.data, 107);
+  EXPECT_EQ(r.data, IDM_CLEAR_SCREEN);
   EXPECT_EQ(r.file, "olvarine.hlp");
   EXPECT_EQ(Trim(d.RowAt(7).text), "setctr 1");
 
   // Help mode ended with that command; Esc after F1 leaves it unused.
   PostMessageA(d.Main(), WM_KEYDOWN, VK_F1, 0);
   PostMessageA(d.Main(), WM_KEYDOWN, VK_ESCAPE, 0);
-  gui::PostCommand(d.Main(), 107);
+  gui::PostCommand(d.Main(), IDM_CLEAR_SCREEN);
   ASSERT_TRUE(gui::WaitUntil([&] { return d.RowAt(7) == Row{}; }));
 }
 
@@ -160,7 +161,7 @@ TEST(DrovikHelp, F1OnAHighlightedMenuItemAsksForThatItemsNumber) {
   X11Keys("keyup F1");
   ASSERT_TRUE(asked);
   EXPECT_EQ(r.command, static_cast<unsigned>(HELP_CONTEXT));
-  EXPECT_EQ(r.data, 107);
+  EXPECT_EQ(r.data, IDM_CLEAR_SCREEN);
   EXPECT_EQ(r.file, "olvarine.hlp");
   // The menu has closed and the program goes on; help was asked once only,
   // although the key was down while the menu idled.
@@ -174,7 +175,7 @@ TEST(DrovikHelp, MissingHelpFileMakesTheViewerAskAndTheProgramGoesOn) {
   HelpViewerStub::CloseRealViewers();
   Drovik d;
   ASSERT_TRUE(d.Start());
-  gui::PostCommand(d.Main(), 1000);
+  gui::PostCommand(d.Main(), IDM_KEY_CODES);
   HWND box = gui::WaitForWindowOfAnyProcess("#32770", "ERROR", 20000);
   ASSERT_NE(box, nullptr);
   EXPECT_NE(Lower(gui::MessageBoxText(box)).find("olvarine.hlp"), std::string::npos) << gui::MessageBoxText(box);
@@ -187,7 +188,7 @@ TEST(DrovikHelp, MissingHelpFileMakesTheViewerAskAndTheProgramGoesOn) {
 TEST(DrovikAbout, ShowsItsTextsIconAndOk) {
   Drovik d;
   ASSERT_TRUE(d.Start());
-  gui::PostCommand(d.Main(), 110);
+  gui::PostCommand(d.Main(), IDM_ABOUT);
   HWND box = gui::WaitForDialog(d.Pid(), "About Tessarin");
   ASSERT_NE(box, nullptr);
   for (const char* text : {"Korvane 3270", "HLLAPI Tessarin", "Version 1.2"})

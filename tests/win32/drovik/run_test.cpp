@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "drovik_driver.h"
+#include "resource.h"
 
 namespace drovik_test {
 namespace {
@@ -20,7 +21,7 @@ TEST(DrovikRun, OpenDialogStartsARunThatCancelEnds) {
   std::string path = WriteScript("loop.hcs", kEndlessLoop);
   Drovik d;
   ASSERT_TRUE(d.Start());
-  gui::PostCommand(d.Main(), 101);
+  gui::PostCommand(d.Main(), IDM_RUN_SCRIPT);
   HWND dialog = gui::WaitForDialog(d.Pid(), "Run");
   ASSERT_NE(dialog, nullptr);
   ASSERT_TRUE(gui::AcceptFileDialog(dialog, path));
@@ -29,20 +30,20 @@ TEST(DrovikRun, OpenDialogStartsARunThatCancelEnds) {
   ASSERT_TRUE(gui::WaitUntil([&] { return gui::TextOf(d.Text(7)).find("goto top") != std::string::npos; }));
 
   HighlightRunMenu(d);
-  EXPECT_TRUE(d.MenuState(101) & MF_GRAYED);
-  EXPECT_FALSE(d.MenuState(102) & MF_GRAYED);
+  EXPECT_TRUE(d.MenuState(IDM_RUN_SCRIPT) & MF_GRAYED);
+  EXPECT_FALSE(d.MenuState(IDM_RUN_CANCEL) & MF_GRAYED);
   EXPECT_FALSE(IsWindowEnabled(d.CommandLine()));
 
   // The command is ignored while running: no dialog comes, and Cancel
   // posted behind it ends the run.
-  gui::PostCommand(d.Main(), 101);
-  gui::PostCommand(d.Main(), 102);
+  gui::PostCommand(d.Main(), IDM_RUN_SCRIPT);
+  gui::PostCommand(d.Main(), IDM_RUN_CANCEL);
   ASSERT_TRUE(d.WaitRunState(1));
   EXPECT_EQ(gui::TopWindows(d.Pid(), "#32770").size(), 0u);
-  EXPECT_TRUE(d.MenuState(102) & MF_GRAYED);
+  EXPECT_TRUE(d.MenuState(IDM_RUN_CANCEL) & MF_GRAYED);
   EXPECT_TRUE(IsWindowEnabled(d.CommandLine()));
   HighlightRunMenu(d);
-  EXPECT_FALSE(d.MenuState(101) & MF_GRAYED);
+  EXPECT_FALSE(d.MenuState(IDM_RUN_SCRIPT) & MF_GRAYED);
   // The run stopped between two lines: ctr goes on no more.
   std::string ctr = d.PanelText(1);
   d.PaintNow();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "drovik_driver.h"
+#include "resource.h"
 
 namespace drovik_test {
 namespace {
@@ -79,11 +80,12 @@ TEST(DrovikStartup, WindowHasItsMenuAndFixedPlace) {
   Drovik d;
   ASSERT_TRUE(d.Start());
   // Both options start checked; Cancel starts grayed.
-  EXPECT_TRUE(d.MenuState(108) & MF_CHECKED);
-  EXPECT_TRUE(d.MenuState(105) & MF_CHECKED);
-  EXPECT_TRUE(d.MenuState(102) & MF_GRAYED);
-  EXPECT_FALSE(d.MenuState(101) & MF_GRAYED);
-  for (int command : {103, 104, 107, 109, 110, 1000}) EXPECT_NE(d.MenuState(command), static_cast<UINT>(-1)) << command;
+  EXPECT_TRUE(d.MenuState(IDM_RUN_ICONIZED) & MF_CHECKED);
+  EXPECT_TRUE(d.MenuState(IDM_SHOW_STATUS) & MF_CHECKED);
+  EXPECT_TRUE(d.MenuState(IDM_RUN_CANCEL) & MF_GRAYED);
+  EXPECT_FALSE(d.MenuState(IDM_RUN_SCRIPT) & MF_GRAYED);
+  for (int command : {IDM_EXIT, IDM_EDITOR, IDM_CLEAR_SCREEN, IDM_CLEAR_COMMAND_LINE, IDM_ABOUT, IDM_KEY_CODES})
+    EXPECT_NE(d.MenuState(command), static_cast<UINT>(-1)) << command;
 
   RECT rc;
   GetWindowRect(d.Main(), &rc);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "drovik_driver.h"
+#include "resource.h"
 
 namespace drovik_test {
 namespace {
@@ -12,10 +13,10 @@ TEST(DrovikStatusPanels, FollowShowStatusDebugonDebugoffAndDisplay) {
   EXPECT_EQ(d.PanelText(1), "  ctr = 0");
   EXPECT_EQ(d.PanelText(2), "  ret = 0");
 
-  gui::PostCommand(d.Main(), 105);  // Show Status off
+  gui::PostCommand(d.Main(), IDM_SHOW_STATUS);  // Show Status off
   ASSERT_TRUE(gui::WaitUntil([&] { return d.PanelText(1) == kBlankLabel; }));
   EXPECT_EQ(d.PanelText(2), kBlankLabel);
-  EXPECT_FALSE(d.MenuState(105) & MF_CHECKED);
+  EXPECT_FALSE(d.MenuState(IDM_SHOW_STATUS) & MF_CHECKED);
 
   struct Step {
     const char* line;
@@ -35,7 +36,7 @@ TEST(DrovikStatusPanels, FollowShowStatusDebugonDebugoffAndDisplay) {
     ASSERT_TRUE(gui::WaitUntil([&] { return d.PanelText(1) == s.ctr && d.PanelText(2) == s.ret; }))
         << s.line << ": " << d.PanelText(1) << "|" << d.PanelText(2);
   }
-  EXPECT_TRUE(d.MenuState(105) & MF_CHECKED);
+  EXPECT_TRUE(d.MenuState(IDM_SHOW_STATUS) & MF_CHECKED);
 }
 
 // Distance of a panel's left edge from the status bar's right edge.
