@@ -5,9 +5,12 @@
 
 #include <cstddef>
 #include <optional>
+#include <span>
 #include <string>
 
 namespace runner {
+
+struct ScriptRecord;
 
 // Private messages of a run, posted to the main window.
 enum RunMessage : unsigned {
@@ -67,6 +70,24 @@ class RunnerFrontEnd {
   // The full path of a start-up script name, searched the way the platform
   // opens files; nothing when no such file exists.
   virtual std::optional<std::string> FindScriptFile(const char* name) = 0;
+
+  // --- Keystroke recording ---------------------------------------------------
+  virtual void SetMainTitle(const char* text) = 0;
+  virtual void MinimizeMain() = 0;
+  // Makes a new, empty file of a unique name with the prefix in the
+  // system's folder for temporary files; its full path, or nothing when
+  // none can be made.
+  virtual std::optional<std::string> MakeTempFile(const char* prefix) = 0;
+  // Opens the file for writing, writes each line followed by CR LF at its
+  // end and closes it again; false when it cannot be opened or a write fails.
+  virtual bool AppendLines(const std::string& path, std::span<const std::string> lines) = 0;
+  // The editor's Save As chooser for scripts: on OK the record names the
+  // chosen file and its fChanged is clear; false when cancelled.
+  virtual bool ChooseSaveScript(ScriptRecord& record) = 0;
+  // Creates target (replacing any file of that name) and copies source into
+  // it: the bytes copied, or a negative number when the copy fails.
+  virtual long CopyRecording(const std::string& source, const std::string& target) = 0;
+  virtual void RemoveFile(const std::string& path) = 0;
 };
 
 // Harmless defaults: no boxes (answered with the first button), both
@@ -98,6 +119,13 @@ class NullFrontEnd : public RunnerFrontEnd {
   void CloseEditor() override {}
   void PumpMessages() override {}
   std::optional<std::string> FindScriptFile(const char*) override { return std::nullopt; }
+  void SetMainTitle(const char*) override {}
+  void MinimizeMain() override {}
+  std::optional<std::string> MakeTempFile(const char*) override { return std::nullopt; }
+  bool AppendLines(const std::string&, std::span<const std::string>) override { return false; }
+  bool ChooseSaveScript(ScriptRecord&) override { return false; }
+  long CopyRecording(const std::string&, const std::string&) override { return -1; }
+  void RemoveFile(const std::string&) override {}
 
  protected:
   std::string commandLine_;

@@ -61,7 +61,7 @@ void Runner::OnRunEnd() {
   cmdBlock_.reset();
   labels_.reset();
   fCancelRun = false;
-  nRunState = RS_IDLE;
+  nRunState = fRecording ? RS_RECORDING : RS_IDLE;
   fe_.EnableCancel(false);
   fe_.EnableCommandLine(true);
   fe_.FocusCommandLine();

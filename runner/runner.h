@@ -74,6 +74,8 @@ class Runner {
 
   // --- State -------------------------------------------------------------
   std::int16_t nRunState = RS_IDLE;
+  // A recording is on; a run that ends meanwhile returns to RS_RECORDING.
+  bool fRecording = false;
   bool fCancelRun = false;
   bool fCloseAfterRun = false;
   std::int16_t nCurLine = 0;

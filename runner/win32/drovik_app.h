@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include "recorder.h"
 #include "runner.h"
 
 namespace drovik {
@@ -24,6 +25,7 @@ struct AppState {
   bool fHelpMode = false;        // F1 pressed on the main window
   int nMenuCommand = 0;          // menu command last highlighted, 0 when none
   runner::Runner* runner = nullptr;
+  runner::Recorder* recorder = nullptr;
 };
 
 extern AppState app;

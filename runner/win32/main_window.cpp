@@ -7,6 +7,7 @@
 #include "drovik_app.h"
 #include "frame.h"
 #include "private_messages.h"
+#include "recording.h"
 #include "resource.h"
 #include "status_window.h"
 #include "texts.h"
@@ -226,6 +227,10 @@ LRESULT CALLBACK CPMAINWNDPROC(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam
     case runner::WM_RUN_END: return OnRunEnd();
     case runner::WM_RUN_FILE: return OnRunFile();
     case runner::WM_RUN_BLOCK: return OnRunBlock();
+    case runner::WM_REC_START: return OnRecStart(wParam);
+    case runner::WM_REC_KEY: return OnRecKey(wParam, lParam);
+    case runner::WM_REC_STOP: return OnRecStop();
+    case runner::WM_REC_SESSION_CLOSED: return OnRecSessionClosed(hwnd);
     case WM_QUERY_RUNNER: return OnQuery(hwnd, wParam, lParam);
     default: return DefWindowProcA(hwnd, msg, wParam, lParam);
   }

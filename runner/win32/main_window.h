@@ -4,12 +4,14 @@
 
 #include <windows.h>
 
+#include "recording_messages.h"
+
 extern "C" __declspec(dllexport) LRESULT CALLBACK CPMAINWNDPROC(HWND hwnd, UINT msg, WPARAM wParam,
                                                                 LPARAM lParam);
 
 namespace drovik {
 
-constexpr char kMainClass[] = "CP";
+inline constexpr const char* kMainClass = runner::kMainWindowClass;
 
 bool RegisterMainClass(HINSTANCE hInst);
 

@@ -1,11 +1,16 @@
 #include "win32_front_end.h"
 
+#include <windows.h>
+#include <lzexpand.h>
+
 #include "command_line.h"
 #include "drovik_app.h"
+#include "file_dialog.h"
 #include "frame.h"
 #include "ps_window.h"
 #include "resource.h"
 #include "status_window.h"
+#include "texts.h"
 
 namespace drovik {
 
@@ -98,6 +103,69 @@ std::optional<std::string> Win32FrontEnd::FindScriptFile(const char* name) {
   of.cBytes = sizeof of;
   if (OpenFile(name, &of, OF_EXIST) == HFILE_ERROR) return std::nullopt;
   return FittingPath(of.szPathName);
+}
+
+// --- Keystroke recording ------------------------------------------------------
+
+void Win32FrontEnd::SetMainTitle(const char* text) { SetWindowTextA(app.hwndMain, text); }
+
+// The session window being recorded keeps the keyboard.
+void Win32FrontEnd::MinimizeMain() { ShowWindow(app.hwndMain, SW_SHOWMINNOACTIVE); }
+
+std::optional<std::string> Win32FrontEnd::MakeTempFile(const char* prefix) {
+  char dir[MAX_PATH];
+  DWORD n = GetTempPathA(sizeof dir, dir);
+  if (n == 0 || n >= sizeof dir) return std::nullopt;
+  char name[MAX_PATH];
+  if (!GetTempFileNameA(dir, prefix, 0, name)) return std::nullopt;
+  HFILE file = _lcreat(name, 0);
+  if (file == HFILE_ERROR) return std::nullopt;
+  _lclose(file);
+  return std::string(name);
+}
+
+bool Win32FrontEnd::AppendLines(const std::string& path, std::span<const std::string> lines) {
+  HFILE file = path.empty() ? HFILE_ERROR : _lopen(path.c_str(), OF_WRITE);
+  if (file == HFILE_ERROR) return false;
+  bool ok = _llseek(file, 0, 2) != HFILE_ERROR;
+  for (const std::string& line : lines) {
+    UINT length = static_cast<UINT>(line.size());
+    ok = ok && _lwrite(file, line.data(), length) == length && _lwrite(file, "\r\n", 2) == 2;
+  }
+  return _lclose(file) != HFILE_ERROR && ok;
+}
+
+bool Win32FrontEnd::ChooseSaveScript(runner::ScriptRecord& record) {
+  char file[256] = "";
+  char fileTitle[256] = "";
+  if (!file_dialog::SaveAs({.owner = app.hwndMain,
+                            .instance = app.hInst,
+                            .filterText = IDS_SCRIPT_FILTER,
+                            .flags = OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
+                            .file = file,
+                            .fileSize = sizeof file,
+                            .fileTitle = fileTitle,
+                            .fileTitleSize = sizeof fileTitle}))
+    return false;
+  if (!record.SetPath(file)) return false;
+  record.fChanged = 0;
+  return true;
+}
+
+long Win32FrontEnd::CopyRecording(const std::string& source, const std::string& target) {
+  OFSTRUCT targetOf{};
+  HFILE to = OpenFile(target.c_str(), &targetOf, OF_CREATE | OF_WRITE);
+  OFSTRUCT sourceOf{};
+  INT from = LZOpenFileA(const_cast<char*>(source.c_str()), &sourceOf, OF_READ);
+  long copied = -1;
+  if (to != HFILE_ERROR && from >= 0) copied = LZCopy(from, to);
+  if (from >= 0) LZClose(from);
+  if (to != HFILE_ERROR) _lclose(to);
+  return copied;
+}
+
+void Win32FrontEnd::RemoveFile(const std::string& path) {
+  if (!path.empty()) DeleteFileA(path.c_str());
 }
 
 }  // namespace drovik

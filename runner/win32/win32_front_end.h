@@ -28,6 +28,13 @@ class Win32FrontEnd : public runner::RunnerFrontEnd {
   void CloseEditor() override;
   void PumpMessages() override;
   std::optional<std::string> FindScriptFile(const char* name) override;
+  void SetMainTitle(const char* text) override;
+  void MinimizeMain() override;
+  std::optional<std::string> MakeTempFile(const char* prefix) override;
+  bool AppendLines(const std::string& path, std::span<const std::string> lines) override;
+  bool ChooseSaveScript(runner::ScriptRecord& record) override;
+  long CopyRecording(const std::string& source, const std::string& target) override;
+  void RemoveFile(const std::string& path) override;
 };
 
 }  // namespace drovik

@@ -65,6 +65,8 @@ int WINAPI WinMain(HINSTANCE hInst, HINSTANCE /*hPrevInstance*/, LPSTR cmdLine, 
   Win32FrontEnd frontEnd;
   runner::Runner runner(frontEnd, HLLAPI);
   app.runner = &runner;
+  runner::Recorder recorder(runner, frontEnd);
+  app.recorder = &recorder;
 
   std::string title = runner::LoadText(IDS_PROGRAM_TITLE);
   HWND hwnd = CreateWindowA(kMainClass, title.c_str(), WS_OVERLAPPEDWINDOW | WS_VSCROLL | WS_CLIPCHILDREN, kStartX,
@@ -77,6 +79,7 @@ int WINAPI WinMain(HINSTANCE hInst, HINSTANCE /*hPrevInstance*/, LPSTR cmdLine, 
   UpdateWindow(hwnd);
 
   int code = MessageLoop();
+  app.recorder = nullptr;
   app.runner = nullptr;
   return code;
 }

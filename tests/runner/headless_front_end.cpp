@@ -1,6 +1,10 @@
 #include "headless_front_end.h"
 
 #include <cstdio>
+#include <fstream>
+#include <iterator>
+
+#include "script_record.h"
 
 runner::BoxAnswer HeadlessFrontEnd::ShowMessage(runner::BoxOwner owner, const char* text, const char* caption,
                                                 runner::BoxIcon icon, runner::BoxButtons buttons) {
@@ -25,4 +29,49 @@ std::optional<std::string> HeadlessFrontEnd::FindScriptFile(const char* name) {
     return std::string(name);
   }
   return std::nullopt;
+}
+
+std::optional<std::string> HeadlessFrontEnd::MakeTempFile(const char* prefix) {
+  for (int n = 1; n < 0x10000; ++n) {
+    char name[32];
+    std::snprintf(name, sizeof name, "%s%X.tmp", prefix, n);
+    std::string path = tempDir + name;
+    if (std::FILE* f = std::fopen(path.c_str(), "rb")) {
+      std::fclose(f);
+      continue;
+    }
+    std::FILE* f = std::fopen(path.c_str(), "wb");
+    if (!f) return std::nullopt;
+    std::fclose(f);
+    return path;
+  }
+  return std::nullopt;
+}
+
+bool HeadlessFrontEnd::AppendLines(const std::string& path, std::span<const std::string> lines) {
+  std::FILE* f = path.empty() ? nullptr : std::fopen(path.c_str(), "ab");
+  if (!f) return false;
+  bool ok = true;
+  for (const std::string& line : lines) ok = std::fprintf(f, "%s\r\n", line.c_str()) >= 0 && ok;
+  return std::fclose(f) == 0 && ok;
+}
+
+bool HeadlessFrontEnd::ChooseSaveScript(runner::ScriptRecord& record) {
+  ++saveDialogs;
+  if (onSaveDialog) onSaveDialog();
+  if (!saveAs) return false;
+  std::size_t cut = saveAs->find_last_of('/') + 1;
+  std::snprintf(record.szDir, sizeof record.szDir, "%s", saveAs->substr(0, cut).c_str());
+  std::snprintf(record.szName, sizeof record.szName, "%s", saveAs->substr(cut).c_str());
+  record.fChanged = 0;
+  return true;
+}
+
+long HeadlessFrontEnd::CopyRecording(const std::string& source, const std::string& target) {
+  std::ofstream out(target, std::ios::binary | std::ios::trunc);
+  std::ifstream in(source, std::ios::binary);
+  if (!out || !in) return -1;
+  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  out << bytes;
+  return out ? static_cast<long>(bytes.size()) : -1;
 }

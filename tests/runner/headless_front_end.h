@@ -2,6 +2,7 @@
 // message boxes are recorded and answered with a preset answer.
 #pragma once
 
+#include <cstdio>
 #include <deque>
 #include <functional>
 #include <string>
@@ -46,6 +47,15 @@ class HeadlessFrontEnd : public runner::QueuedFrontEnd {
   }
   std::optional<std::string> FindScriptFile(const char* name) override;
 
+  // Recording: real files in the folders the test names.
+  void SetMainTitle(const char* text) override { title = text; }
+  void MinimizeMain() override { minimized = true; }
+  std::optional<std::string> MakeTempFile(const char* prefix) override;
+  bool AppendLines(const std::string& path, std::span<const std::string> lines) override;
+  bool ChooseSaveScript(runner::ScriptRecord& record) override;
+  long CopyRecording(const std::string& source, const std::string& target) override;
+  void RemoveFile(const std::string& path) override { std::remove(path.c_str()); }
+
   std::vector<std::string> history;  // label + text of every row scrolled out of the command line
   std::vector<ShownBox> boxes;
   runner::BoxAnswer answer = runner::BoxAnswer::kYes;  // for Yes/No boxes
@@ -57,6 +67,12 @@ class HeadlessFrontEnd : public runner::QueuedFrontEnd {
   int statusRepaints = 0;
   int psWindowShown = 0;
   std::function<void()> onPump;
+  std::string title;
+  bool minimized = false;
+  std::string tempDir;                // where MakeTempFile makes its files
+  std::optional<std::string> saveAs;  // the path chosen in Save As; nothing: Cancel
+  int saveDialogs = 0;
+  std::function<void()> onSaveDialog;  // while the Save As dialog is open
 
  private:
   std::string label_ = " Command => ";
