@@ -59,10 +59,7 @@ bool HeadlessFrontEnd::AppendLines(const std::string& path, std::span<const std:
 bool HeadlessFrontEnd::ChooseSaveScript(runner::ScriptRecord& record) {
   ++saveDialogs;
   if (onSaveDialog) onSaveDialog();
-  if (!saveAs) return false;
-  std::size_t cut = saveAs->find_last_of('/') + 1;
-  std::snprintf(record.szDir, sizeof record.szDir, "%s", saveAs->substr(0, cut).c_str());
-  std::snprintf(record.szName, sizeof record.szName, "%s", saveAs->substr(cut).c_str());
+  if (!saveAs || !record.SetPath(*saveAs)) return false;
   record.fChanged = 0;
   return true;
 }
