@@ -2,12 +2,17 @@
 // codes and messages for the ways a run can fail.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <regex>
 #include <sstream>
+#include <vector>
 
 namespace {
+
+namespace fs = std::filesystem;
 
 const std::string kTool = std::string(TESSARIN_BINARY_DIR) + "/bin/pellucor";
 const std::string kData = std::string(TESSARIN_SOURCE_DIR) + "/tests/data/formatter/";
@@ -18,8 +23,9 @@ struct ToolRun {
 };
 
 // Runs the tool through the shell; standard error joins standard output.
-ToolRun Pellucor(const std::string& args) {
-  std::string cmd = "'" + kTool + "' " + args + " 2>&1";
+// A command line of its own may take the place of the tool's.
+ToolRun Pellucor(const std::string& args, const std::string& command = "") {
+  std::string cmd = (command.empty() ? "'" + kTool + "' " + args : command) + " 2>&1";
   ToolRun run{-1, ""};
   std::FILE* p = popen(cmd.c_str(), "r");
   if (!p) return run;
@@ -66,7 +72,75 @@ TEST(PellucorTool, FailuresExitNonZeroWithAMessage) {
   EXPECT_NE(missing.out.find("cannot open /nonexistent/x.RAW"), std::string::npos);
   ToolRun full = Pellucor("'" + kData + "golden.RAW' /dev/full");
   EXPECT_EQ(full.code, 1);
-  EXPECT_NE(full.out.find("could not be written"), std::string::npos) << full.out;
+  EXPECT_EQ(full.out, "pellucor: cannot write /dev/full: No space left on device\n");
+  ToolRun folder = Pellucor("'" + kData + "golden.RAW' /tmp");
+  EXPECT_EQ(folder.code, 1);
+  EXPECT_EQ(folder.out, "pellucor: cannot create /tmp: Is a directory\n");
+}
+
+// A folder of its own for each test, so that a left-over file shows.
+class PellucorFiles : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::path(::testing::TempDir()) /
+           ("pellucor-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    fs::copy_file(kData + "golden.RAW", Path("dump.RAW"));
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+  std::string Path(const char* name) const { return (dir_ / name).string(); }
+  std::vector<std::string> Names() const {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(dir_)) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+  fs::path dir_;
+};
+
+TEST_F(PellucorFiles, TheDumpItselfIsNeverTheOutput) {
+  fs::create_hard_link(Path("dump.RAW"), Path("hard.RAW"));
+  fs::create_symlink("dump.RAW", Path("soft.RAW"));
+  const std::string dump = "'" + Path("dump.RAW") + "'";
+  for (const std::string& args :
+       {dump + " " + dump, dump + " '" + dir_.string() + "/./dump.RAW'", dump + " '" + Path("hard.RAW") + "'",
+        dump + " '" + Path("soft.RAW") + "'", "- " + dump + " < " + dump, dump + " - >> " + dump}) {
+    // The message goes to the pipe, never into the dump.
+    ToolRun run = Pellucor("", "{ '" + kTool + "' " + args + "; }");
+    EXPECT_EQ(run.code, 1) << args;
+    EXPECT_NE(run.out.find("are the same file; the dump is left as it is\n"), std::string::npos) << run.out;
+    EXPECT_EQ(ReadFile(Path("dump.RAW")), ReadFile(kData + "golden.RAW")) << args;
+  }
+}
+
+TEST_F(PellucorFiles, AFailedFormatLeavesNoPartOfItsOutput) {
+  std::ofstream(Path("old.FMT")) << "a good old output\n";
+  // A file size limit makes the write fail part way (EFBIG, not the signal).
+  const std::string limited = "sh -c \"trap '' XFSZ; ulimit -f 1; exec '" + kTool + "' '" + Path("dump.RAW") + "' ";
+  ToolRun fresh = Pellucor("", limited + "'" + Path("new.FMT") + "'\"");
+  EXPECT_EQ(fresh.code, 1);
+  EXPECT_EQ(fresh.out, "pellucor: cannot write " + Path("new.FMT") + ": File too large\n");
+  ToolRun replacing = Pellucor("", limited + "'" + Path("old.FMT") + "'\"");
+  EXPECT_EQ(replacing.code, 1);
+  ToolRun unreadable = Pellucor("'" + dir_.string() + "' '" + Path("old.FMT") + "'");
+  EXPECT_EQ(unreadable.code, 1);
+  EXPECT_EQ(unreadable.out, "pellucor: cannot read " + dir_.string() + ": Is a directory\n");
+  EXPECT_EQ(ReadFile(Path("old.FMT")), "a good old output\n");
+  EXPECT_EQ(Names(), (std::vector<std::string>{"dump.RAW", "old.FMT"}));
+}
+
+TEST_F(PellucorFiles, AnOutputReplacesItsTargetWholeAndKeepsItsMode) {
+  std::ofstream(Path("old.FMT")) << "a good old output\n";
+  fs::permissions(Path("old.FMT"), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  fs::create_symlink("old.FMT", Path("link.FMT"));
+  ToolRun run = Pellucor("'" + Path("dump.RAW") + "' '" + Path("link.FMT") + "'");
+  ASSERT_EQ(run.code, 0) << run.out;
+  EXPECT_EQ(WithoutDate(ReadFile(Path("old.FMT"))), WithoutDate(ReadFile(kData + "golden.FMT")));
+  EXPECT_TRUE(fs::is_symlink(Path("link.FMT")));
+  EXPECT_EQ(fs::status(Path("old.FMT")).permissions(),
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  EXPECT_EQ(Names(), (std::vector<std::string>{"dump.RAW", "link.FMT", "old.FMT"}));
 }
 
 TEST(PellucorTool, DumpCutInsideARecordFormatsWhatItHasAndWarns) {

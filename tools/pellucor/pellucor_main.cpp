@@ -1,10 +1,12 @@
 // Formats a trace dump from the command line, byte for byte as the Windows
-// program does. "-" stands for standard input or standard output.
+// program does. "-" stands for standard input or standard output. A named
+// output appears only once it is complete, and never in place of the dump.
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 
 #include "format_trace.h"
+#include "output_file.h"
 
 namespace {
 
@@ -14,6 +16,11 @@ int Usage() {
 }
 
 bool IsStdio(const char* name) { return std::strcmp(name, "-") == 0; }
+
+// The system's reason for the failure that just happened, or ours.
+const char* Reason(pellucor::FormatResult result) {
+  return errno ? std::strerror(errno) : pellucor::Describe(result);
+}
 
 }  // namespace
 
@@ -27,25 +34,46 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "pellucor: cannot open %s: %s\n", inName, std::strerror(errno));
     return 1;
   }
-  std::FILE* out = IsStdio(outName) ? stdout : std::fopen(outName, "wb");
-  if (!out) {
+  if (IsStdio(outName) ? tools::IsSameFile(in, stdout) : tools::IsSameFile(in, outName)) {
+    std::fprintf(stderr, "pellucor: %s and %s are the same file; the dump is left as it is\n", inName, outName);
+    if (in != stdin) std::fclose(in);
+    return 1;
+  }
+  tools::OutputFile file;
+  if (!IsStdio(outName) && !file.Open(outName)) {
     std::fprintf(stderr, "pellucor: cannot create %s: %s\n", outName, std::strerror(errno));
     if (in != stdin) std::fclose(in);
     return 1;
   }
+  std::FILE* out = IsStdio(outName) ? stdout : file.stream();
 
   pellucor::FileInput input(in);
   pellucor::FileOutput output(out);
+  errno = 0;
   pellucor::FormatResult result = pellucor::FormatTrace(input, output, pellucor::CurrentHeaderDate());
-
+  const int error = errno;
   if (in != stdin) std::fclose(in);
-  bool closed = out == stdout ? std::fflush(out) == 0 : std::fclose(out) == 0;
-  if (!closed && pellucor::Succeeded(result)) result = pellucor::FormatResult::kWriteFailed;
+  errno = error;
 
-  if (result == pellucor::FormatResult::kTruncated)
-    std::fprintf(stderr, "pellucor: %s: %s\n", inName, pellucor::Describe(result));
-  if (!pellucor::Succeeded(result)) {
-    std::fprintf(stderr, "pellucor: %s\n", pellucor::Describe(result));
+  // On failure the output file is dropped with file.
+  switch (result) {
+    case pellucor::FormatResult::kComplete: break;
+    case pellucor::FormatResult::kTruncated:
+      std::fprintf(stderr, "pellucor: %s: %s\n", inName, pellucor::Describe(result));
+      break;
+    case pellucor::FormatResult::kReadFailed:
+      std::fprintf(stderr, "pellucor: cannot read %s: %s\n", inName, Reason(result));
+      return 1;
+    case pellucor::FormatResult::kWriteFailed:
+      std::fprintf(stderr, "pellucor: cannot write %s: %s\n", outName, Reason(result));
+      return 1;
+    case pellucor::FormatResult::kNoMemory:
+      std::fprintf(stderr, "pellucor: %s: %s\n", inName, pellucor::Describe(result));
+      return 1;
+  }
+  const bool written = IsStdio(outName) ? std::fflush(stdout) == 0 : file.Commit();
+  if (!written) {
+    std::fprintf(stderr, "pellucor: cannot write %s: %s\n", outName, std::strerror(errno));
     return 1;
   }
   return 0;
