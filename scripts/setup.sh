@@ -3,7 +3,8 @@
 
 PACKAGES=(cmake ninja-build g++ libgtest-dev googletest libbenchmark-dev
           g++-mingw-w64-x86-64-posix wine wine64 fonts-wine
-          xvfb xauth xdotool imagemagick)
+          xvfb xauth xdotool imagemagick
+          tshark python3-junitparser)
 
 log() { printf '\n== %s\n' "$*"; }
 
@@ -17,6 +18,8 @@ ensure_packages() {
   log "installing: ${missing[*]}"
   local sudo=""
   [ "$(id -u)" -ne 0 ] && sudo="sudo"
+  # tshark's package asks whether plain users may capture; they may not.
+  echo 'wireshark-common wireshark-common/install-setuid boolean false' | $sudo debconf-set-selections
   $sudo env DEBIAN_FRONTEND=noninteractive apt-get update -qq &&
   $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }

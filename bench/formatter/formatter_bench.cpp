@@ -5,6 +5,7 @@
 
 #include "bench_dump.h"
 #include "format_trace.h"
+#include "pcap_export.h"
 
 namespace {
 
@@ -49,6 +50,43 @@ void BM_FormatFileToFile(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * dump.size()));
 }
 BENCHMARK(BM_FormatFileToFile)->Unit(benchmark::kMillisecond);
+
+// The same dump exported as a capture file, beside the text formatter.
+class NullPcapOutput : public pellucor::PcapWriter {
+ protected:
+  bool Store(const std::uint8_t*, std::size_t n) override {
+    benchmark::DoNotOptimize(n);
+    return true;
+  }
+};
+
+void BM_ExportPcapToMemory(benchmark::State& state) {
+  const auto& dump = Dump();
+  for (auto _ : state) {
+    pellucor::MemoryInput in(dump.data(), dump.size());
+    NullPcapOutput out;
+    benchmark::DoNotOptimize(pellucor::ExportPcap(in, out, pellucor::RecordClock::StartingOn({2024, 1, 1})));
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * dump.size()));
+}
+BENCHMARK(BM_ExportPcapToMemory)->Unit(benchmark::kMillisecond);
+
+void BM_ExportPcapFileToFile(benchmark::State& state) {
+  const auto& dump = Dump();
+  std::FILE* raw = std::tmpfile();
+  std::fwrite(dump.data(), 1, dump.size(), raw);
+  for (auto _ : state) {
+    std::rewind(raw);
+    std::FILE* pcap = std::tmpfile();
+    pellucor::FileInput in(raw);
+    pellucor::PcapFileWriter out(pcap);
+    benchmark::DoNotOptimize(pellucor::ExportPcap(in, out, pellucor::RecordClock::StartingOn({2024, 1, 1})));
+    std::fclose(pcap);
+  }
+  std::fclose(raw);
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * dump.size()));
+}
+BENCHMARK(BM_ExportPcapFileToFile)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

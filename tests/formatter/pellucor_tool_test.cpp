@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -150,6 +151,59 @@ TEST(PellucorTool, DumpCutInsideARecordFormatsWhatItHasAndWarns) {
   ToolRun run = Pellucor("'" + cut + "' /dev/null");
   EXPECT_EQ(run.code, 0);
   EXPECT_NE(run.out.find("ends inside a record"), std::string::npos);
+  std::remove(cut.c_str());
+}
+
+TEST(PellucorTool, PcapExportTakesTheDayFromTheDumpFileAndCountsWhatHasNoFrame) {
+  const std::string raw = TempPath("pellucor_dated.RAW"), pcap = TempPath("pellucor_dated.pcap");
+  std::ofstream(raw, std::ios::binary) << ReadFile(kData + "golden.RAW");
+  ASSERT_EQ(std::system(("touch -d '2024-03-09 12:00:00 UTC' '" + raw + "'").c_str()), 0);
+  ToolRun run = Pellucor("", "TZ=UTC0 '" + kTool + "' --pcap '" + pcap + "' '" + raw + "'");
+  EXPECT_EQ(run.code, 0);
+  EXPECT_EQ(run.out, "pellucor: " + raw + ": no frames for 2 QEL records and 2 VPL records\n");
+  // The first record, 131056 ticks after midnight: 2024-03-09 01:59:58 UTC.
+  const std::string file = ReadFile(pcap);
+  ASSERT_GT(file.size(), 28u);
+  EXPECT_EQ(file.substr(0, 4), "\xD4\xC3\xB2\xA1");
+  EXPECT_EQ(file.substr(24, 4), "\x9E\xC2\xEB\x65");
+
+  // From standard input, with the day given: a day later.
+  ToolRun piped = Pellucor("", "TZ=UTC0 '" + kTool + "' --pcap '" + pcap + "' --date 2024-03-10 - < '" + raw + "'");
+  EXPECT_EQ(piped.code, 0) << piped.out;
+  const std::string nextDay = ReadFile(pcap);
+  EXPECT_EQ(nextDay.substr(24, 4), "\x1E\x14\xED\x65");
+  EXPECT_EQ(nextDay.size(), file.size());
+  std::remove(raw.c_str());
+  std::remove(pcap.c_str());
+}
+
+TEST(PellucorTool, PcapExportFailures) {
+  const std::string golden = "'" + kData + "golden.RAW'";
+  struct Case {
+    std::string args;
+    int code;
+    const char* message;
+  } cases[] = {
+      {"--pcap x.pcap", 2, "usage:"},
+      {"--pcap", 2, "usage:"},
+      {"--pcap x.pcap --date 2024-02-30 " + golden, 2, "not a date (YYYY-MM-DD, 1970 to 2105): 2024-02-30"},
+      {"--pcap x.pcap " + golden + " extra", 2, "usage:"},
+      {"--pcap x.pcap /nonexistent/x.RAW", 1, "cannot open /nonexistent/x.RAW"},
+      {"--pcap /nonexistent/x.pcap " + golden, 1, "cannot create /nonexistent/x.pcap"},
+      {"--pcap /dev/full " + golden, 1, "cannot write /dev/full: No space left on device"},
+      {"--pcap /tmp " + golden, 1, "cannot create /tmp: Is a directory"},
+      {"--pcap " + golden + " " + golden, 1, "are the same file; the dump is left as it is"},
+  };
+  for (const Case& c : cases) {
+    ToolRun run = Pellucor(c.args);
+    EXPECT_EQ(run.code, c.code) << c.args;
+    EXPECT_NE(run.out.find(c.message), std::string::npos) << c.args << ": " << run.out;
+  }
+  const std::string cut = TempPath("pellucor_pcap_cut.RAW");
+  std::ofstream(cut, std::ios::binary) << ReadFile(kData + "golden.RAW").substr(0, 100);
+  ToolRun run = Pellucor("--pcap /dev/null '" + cut + "'");
+  EXPECT_EQ(run.code, 0);
+  EXPECT_NE(run.out.find("the dump ends inside a record; it is exported as far as it goes"), std::string::npos);
   std::remove(cut.c_str());
 }
 

@@ -7,11 +7,14 @@
 
 #include "format_trace.h"
 #include "output_file.h"
+#include "pcap_command.h"
 
 namespace {
 
 int Usage() {
-  std::fprintf(stderr, "usage: pellucor IN.RAW OUT.FMT   (- for standard input or output)\n");
+  std::fprintf(stderr,
+               "usage: pellucor IN.RAW OUT.FMT   (- for standard input or output)\n"
+               "       pellucor --pcap OUT.pcap [--date YYYY-MM-DD] IN.RAW\n");
   return 2;
 }
 
@@ -25,6 +28,7 @@ const char* Reason(pellucor::FormatResult result) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (pellucor_tool::IsPcapCommand(argc, argv)) return pellucor_tool::RunPcapCommand(argc, argv);
   if (argc != 3) return Usage();
   const char* inName = argv[1];
   const char* outName = argv[2];

@@ -1,0 +1,145 @@
+#include "pcap_command.h"
+
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <optional>
+#include <string>
+
+#include "output_file.h"
+#include "pcap_export.h"
+
+namespace pellucor_tool {
+namespace {
+
+using namespace pellucor;
+
+struct PcapOptions {
+  const char* out = nullptr;
+  const char* in = nullptr;
+  std::optional<CivilDate> date;
+};
+
+int Usage() {
+  std::fprintf(stderr,
+               "usage: pellucor --pcap OUT.pcap [--date YYYY-MM-DD] IN.RAW   (- for standard input or output)\n"
+               "The day of the first record is the dump file's date unless --date gives it.\n");
+  return 2;
+}
+
+bool IsStdio(const char* name) { return std::strcmp(name, "-") == 0; }
+
+std::optional<PcapOptions> Parse(int argc, char** argv) {
+  PcapOptions o;
+  for (int i = 1; i < argc; ++i) {
+    const char* arg = argv[i];
+    if (std::strcmp(arg, "--pcap") == 0 && i + 1 < argc && !o.out) {
+      o.out = argv[++i];
+    } else if (std::strcmp(arg, "--date") == 0 && i + 1 < argc && !o.date) {
+      o.date = ParseIsoDate(argv[++i]);
+      if (!o.date) {
+        std::fprintf(stderr, "pellucor: not a date (YYYY-MM-DD, 1970 to 2105): %s\n", argv[i]);
+        return std::nullopt;
+      }
+    } else if ((arg[0] != '-' || IsStdio(arg)) && !o.in) {
+      o.in = arg;
+    } else {
+      return std::nullopt;
+    }
+  }
+  if (!o.out || !o.in) return std::nullopt;
+  return o;
+}
+
+// The records were captured before the dump was written: its file's time,
+// or now for a dump that arrives through a pipe.
+std::time_t WrittenAt(std::FILE* in) {
+  struct stat st;
+  if (fstat(fileno(in), &st) == 0 && S_ISREG(st.st_mode)) return st.st_mtime;
+  return std::time(nullptr);
+}
+
+const char* Plural(std::uint64_t n) { return n == 1 ? "" : "s"; }
+
+// What was passed over, on one line.
+void ReportSkipped(const char* inName, const PcapExportCounts& c) {
+  if (!c.qel && !c.vpl && !c.other) return;
+  std::string line = "pellucor: " + std::string(inName) + ": no frames for ";
+  line += std::to_string(c.qel) + " QEL record" + Plural(c.qel) + " and " + std::to_string(c.vpl) + " VPL record" +
+          Plural(c.vpl);
+  if (c.other) line += " and " + std::to_string(c.other) + " record" + Plural(c.other) + " of unknown kinds";
+  std::fprintf(stderr, "%s\n", line.c_str());
+}
+
+}  // namespace
+
+bool IsPcapCommand(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i)
+    if (std::strcmp(argv[i], "--pcap") == 0) return true;
+  return false;
+}
+
+int RunPcapCommand(int argc, char** argv) {
+  std::optional<PcapOptions> o = Parse(argc, argv);
+  if (!o) return Usage();
+
+  std::FILE* in = IsStdio(o->in) ? stdin : std::fopen(o->in, "rb");
+  if (!in) {
+    std::fprintf(stderr, "pellucor: cannot open %s: %s\n", o->in, std::strerror(errno));
+    return 1;
+  }
+  auto closeInput = [&] {
+    if (in != stdin) std::fclose(in);
+  };
+  if (IsStdio(o->out) ? tools::IsSameFile(in, stdout) : tools::IsSameFile(in, o->out)) {
+    std::fprintf(stderr, "pellucor: %s and %s are the same file; the dump is left as it is\n", o->in, o->out);
+    closeInput();
+    return 1;
+  }
+  RecordClock clock = o->date ? RecordClock::StartingOn(*o->date) : RecordClock::WrittenAt(WrittenAt(in));
+  tools::OutputFile file;
+  if (!IsStdio(o->out) && !file.Open(o->out)) {
+    std::fprintf(stderr, "pellucor: cannot create %s: %s\n", o->out, std::strerror(errno));
+    closeInput();
+    return 1;
+  }
+
+  FileInput input(in);
+  PcapFileWriter output(IsStdio(o->out) ? stdout : file.stream());
+  errno = 0;
+  PcapExportResult result = ExportPcap(input, output, clock);
+  const int error = errno;
+  closeInput();
+  ReportSkipped(o->in, result.counts);
+
+  // On failure the output file is dropped with file.
+  switch (result.read) {
+    case ReadStatus::kEnd:
+    case ReadStatus::kRecord:
+      break;
+    case ReadStatus::kTruncated:
+      std::fprintf(stderr, "pellucor: %s: the dump ends inside a record; it is exported as far as it goes\n", o->in);
+      break;
+    case ReadStatus::kReadFailed:
+      std::fprintf(stderr, "pellucor: cannot read %s: %s\n", o->in, error ? std::strerror(error) : "read error");
+      return 1;
+    case ReadStatus::kNoMemory:
+      std::fprintf(stderr, "pellucor: %s: out of memory\n", o->in);
+      return 1;
+  }
+  if (!result.written) {
+    std::fprintf(stderr, "pellucor: cannot write %s: %s\n", o->out, error ? std::strerror(error) : "write error");
+    return 1;
+  }
+  const bool written = IsStdio(o->out) ? std::fflush(stdout) == 0 : file.Commit();
+  if (!written) {
+    std::fprintf(stderr, "pellucor: cannot write %s: %s\n", o->out, std::strerror(errno));
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace pellucor_tool
