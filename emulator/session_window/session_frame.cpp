@@ -1,0 +1,271 @@
+#include "session_frame.h"
+
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <memory>
+
+#include "host_session.h"
+#include "pc_keys.h"
+#include "runner_link.h"
+#include "screen_view.h"
+#include "session_keys.h"
+#include "session_script.h"
+
+namespace session_window {
+namespace {
+
+enum : int {
+  kCmdStartRecording = 1,
+  kCmdStopRecording = 2,
+  kCmdExit = 3,
+  kCmdFirstKey = 100,  // the Keys menu: kCmdFirstKey + index into MenuKeys()
+};
+
+// The next step of the scripted mode.
+constexpr UINT WM_SCRIPT_STEP = WM_APP + 1;
+// The host may change the screen without a key (a batch job ends).
+constexpr UINT_PTR kRefreshTimer = 1;
+constexpr UINT kRefreshMs = 500;
+
+struct Session {
+  SessionOptions options;
+  std::unique_ptr<HostSession> host;
+  RunnerLink link;
+  HWND screen = nullptr;
+  ParsedScript script;
+  std::size_t nextStep = 0;
+};
+
+Session* SessionOf(HWND hwnd) { return reinterpret_cast<Session*>(GetWindowLongPtrA(hwnd, GWLP_USERDATA)); }
+
+std::string Title(const Session& s) {
+  std::string title = std::string("Host Session ") + s.options.shortName;
+  return s.link.Recording() ? title + " - Recording" : title;
+}
+
+void Tell(HWND hwnd, const std::string& text) {
+  MessageBoxA(hwnd, text.c_str(), Title(*SessionOf(hwnd)).c_str(), MB_OK | MB_ICONEXCLAMATION);
+}
+
+void ShowTitle(HWND hwnd) { SetWindowTextA(hwnd, Title(*SessionOf(hwnd)).c_str()); }
+
+void Refresh(Session& s) {
+  std::string text = s.host->ScreenText();
+  SendMessageA(s.screen, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
+}
+
+// --- Keys ---------------------------------------------------------------------
+
+void Press(HWND hwnd, const cobbret::Key& key) {
+  Session& s = *SessionOf(hwnd);
+  if (s.link.Recording()) {
+    auto recorded = RecordedFor(key);
+    if (recorded && !s.link.Key(*recorded)) {
+      ShowTitle(hwnd);
+      Tell(hwnd, "The runner's window has gone; the recording ended with it.");
+    }
+  }
+  std::string keys = HostKeys(key);
+  std::uint16_t rc = s.host->SendKeys(keys);
+  if (rc == hllapi::kBusy) {
+    // The host is still answering the last attention key.
+    s.host->WaitForHost();
+    rc = s.host->SendKeys(keys);
+  }
+  if (rc != hllapi::kOk) MessageBeep(MB_OK);
+  if (IsAttention(key)) s.host->WaitForHost();
+  Refresh(s);
+}
+
+void PressMnemonic(HWND hwnd, char mnemonic) {
+  if (const cobbret::KeyRow* row = cobbret::FindKey(mnemonic)) Press(hwnd, cobbret::Key{row, 0});
+}
+
+// --- Recording ------------------------------------------------------------------
+
+void StartRecording(HWND hwnd) {
+  Session& s = *SessionOf(hwnd);
+  if (s.link.Recording()) return;
+  if (!s.link.Start(hwnd)) {
+    Tell(hwnd, "No Tessarin runner is running, so nothing can be recorded. Start drovik.exe first.");
+    return;
+  }
+  ShowTitle(hwnd);
+}
+
+void StopRecording(HWND hwnd) {
+  Session& s = *SessionOf(hwnd);
+  if (!s.link.Recording()) return;
+  s.link.Stop();
+  ShowTitle(hwnd);
+}
+
+// --- The scripted mode ------------------------------------------------------------
+
+void LoadScript(HWND hwnd) {
+  Session& s = *SessionOf(hwnd);
+  std::ifstream in(s.options.keyFile, std::ios::binary);
+  if (!in) {
+    Tell(hwnd, "Cannot read the key file " + s.options.keyFile + ".");
+    return;
+  }
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  s.script = ParseSessionScript(text);
+  if (s.script.errorLine) {
+    char line[32];
+    std::snprintf(line, sizeof line, "%d", s.script.errorLine);
+    Tell(hwnd, s.options.keyFile + ", line " + line + ": not a step (start, stop, keys TEXT or close).");
+  }
+  PostMessageA(hwnd, WM_SCRIPT_STEP, 0, 0);
+}
+
+LRESULT OnScriptStep(HWND hwnd) {
+  Session& s = *SessionOf(hwnd);
+  if (s.nextStep >= s.script.steps.size()) return 0;
+  const ScriptStep& step = s.script.steps[s.nextStep++];
+  switch (step.kind) {
+    case ScriptStep::kStart: StartRecording(hwnd); break;
+    case ScriptStep::kStop: StopRecording(hwnd); break;
+    case ScriptStep::kKeys:
+      for (const cobbret::Key& key : step.keys) Press(hwnd, key);
+      break;
+    case ScriptStep::kClose: PostMessageA(hwnd, WM_CLOSE, 0, 0); return 0;
+  }
+  PostMessageA(hwnd, WM_SCRIPT_STEP, 0, 0);
+  return 0;
+}
+
+// --- Message handlers -------------------------------------------------------------
+
+HMENU BuildMenu() {
+  HMENU session = CreatePopupMenu();
+  AppendMenuA(session, MF_STRING, kCmdStartRecording, "&Start recording");
+  AppendMenuA(session, MF_STRING, kCmdStopRecording, "S&top recording");
+  AppendMenuA(session, MF_SEPARATOR, 0, nullptr);
+  AppendMenuA(session, MF_STRING, kCmdExit, "E&xit");
+  HMENU keys = CreatePopupMenu();
+  std::span<const char> menuKeys = MenuKeys();
+  for (std::size_t i = 0; i < menuKeys.size(); ++i)
+    if (const cobbret::KeyRow* row = cobbret::FindKey(menuKeys[i]))
+      AppendMenuA(keys, MF_STRING | (i > 0 && i % 18 == 0 ? MF_MENUBARBREAK : 0), kCmdFirstKey + i, row->name);
+  HMENU bar = CreateMenu();
+  AppendMenuA(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(session), "&Session");
+  AppendMenuA(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(keys), "&Keys");
+  return bar;
+}
+
+LRESULT OnCreate(HWND hwnd, const CREATESTRUCTA* cs) {
+  Session& s = *static_cast<Session*>(cs->lpCreateParams);
+  SetWindowLongPtrA(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&s));
+  s.screen = CreateWindowA(kScreenClass, "", WS_CHILD | WS_VISIBLE, 0, 0, 0, 0, hwnd,
+                           reinterpret_cast<HMENU>(static_cast<INT_PTR>(kScreenId)), cs->hInstance, nullptr);
+  SIZE cell = ScreenCell(s.screen);
+  RECT rc{0, 0, kColumns * cell.cx, kRows * cell.cy};
+  MoveWindow(s.screen, 0, 0, rc.right, rc.bottom, FALSE);
+  AdjustWindowRect(&rc, WS_OVERLAPPEDWINDOW & ~(WS_THICKFRAME | WS_MAXIMIZEBOX), TRUE);
+  SetWindowPos(hwnd, nullptr, 0, 0, rc.right - rc.left, rc.bottom - rc.top, SWP_NOMOVE | SWP_NOZORDER);
+
+  s.host = std::make_unique<HostSession>(HLLAPI);
+  std::uint16_t rc2 = s.host->Connect(s.options.shortName);
+  if (!s.host->Connected()) {
+    char text[128];
+    std::snprintf(text, sizeof text, "Cannot connect to host session %c (return code %u).", s.options.shortName, rc2);
+    Tell(hwnd, text);
+  }
+  Refresh(s);
+  SetTimer(hwnd, kRefreshTimer, kRefreshMs, nullptr);
+  if (!s.options.keyFile.empty()) LoadScript(hwnd);
+  return 0;
+}
+
+LRESULT OnKeyDown(HWND hwnd, WPARAM virtualKey, LPARAM lParam) {
+  char mnemonic = MnemonicForKeyDown(virtualKey, GetKeyState(VK_SHIFT) < 0);
+  if (!mnemonic) return DefWindowProcA(hwnd, WM_KEYDOWN, virtualKey, lParam);
+  PressMnemonic(hwnd, mnemonic);
+  return 0;
+}
+
+LRESULT OnChar(HWND hwnd, WPARAM character) {
+  // Control characters come from keys handled as key-downs (Enter, Tab...).
+  if (character >= 0x20 && character <= 0xFF) Press(hwnd, cobbret::Key{nullptr, static_cast<char>(character)});
+  return 0;
+}
+
+LRESULT OnCommand(HWND hwnd, int command) {
+  switch (command) {
+    case kCmdStartRecording: StartRecording(hwnd); break;
+    case kCmdStopRecording: StopRecording(hwnd); break;
+    case kCmdExit: PostMessageA(hwnd, WM_CLOSE, 0, 0); break;
+    default: {
+      std::span<const char> menuKeys = MenuKeys();
+      std::size_t index = static_cast<std::size_t>(command - kCmdFirstKey);
+      if (command >= kCmdFirstKey && index < menuKeys.size()) PressMnemonic(hwnd, menuKeys[index]);
+      break;
+    }
+  }
+  return 0;
+}
+
+LRESULT OnInitMenuPopup(HWND hwnd) {
+  bool recording = SessionOf(hwnd)->link.Recording();
+  HMENU bar = GetMenu(hwnd);
+  EnableMenuItem(bar, kCmdStartRecording, MF_BYCOMMAND | (recording ? MF_GRAYED : MF_ENABLED));
+  EnableMenuItem(bar, kCmdStopRecording, MF_BYCOMMAND | (recording ? MF_ENABLED : MF_GRAYED));
+  return 0;
+}
+
+LRESULT OnClose(HWND hwnd) {
+  Session& s = *SessionOf(hwnd);
+  if (s.link.Recording()) s.link.SessionClosed();
+  DestroyWindow(hwnd);
+  return 0;
+}
+
+LRESULT OnDestroy(HWND hwnd) {
+  KillTimer(hwnd, kRefreshTimer);
+  SessionOf(hwnd)->host.reset();
+  PostQuitMessage(0);
+  return 0;
+}
+
+LRESULT CALLBACK SessionProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+  switch (msg) {
+    case WM_CREATE: return OnCreate(hwnd, reinterpret_cast<const CREATESTRUCTA*>(lParam));
+    case WM_KEYDOWN: return OnKeyDown(hwnd, wParam, lParam);
+    case WM_CHAR: return OnChar(hwnd, wParam);
+    case WM_COMMAND: return OnCommand(hwnd, LOWORD(wParam));
+    case WM_INITMENUPOPUP: return OnInitMenuPopup(hwnd);
+    case WM_TIMER: Refresh(*SessionOf(hwnd)); return 0;
+    case WM_CLOSE: return OnClose(hwnd);
+    case WM_DESTROY: return OnDestroy(hwnd);
+    case WM_SCRIPT_STEP: return OnScriptStep(hwnd);
+    default: return DefWindowProcA(hwnd, msg, wParam, lParam);
+  }
+}
+
+}  // namespace
+
+bool RegisterSessionClass(HINSTANCE instance) {
+  if (!RegisterScreenClass(instance)) return false;
+  WNDCLASSA wc{};
+  wc.lpfnWndProc = SessionProc;
+  wc.hInstance = instance;
+  wc.hIcon = LoadIconA(nullptr, IDI_APPLICATION);
+  wc.hCursor = LoadCursorA(nullptr, IDC_ARROW);
+  wc.hbrBackground = static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
+  wc.lpszClassName = kSessionClass;
+  return RegisterClassA(&wc) != 0;
+}
+
+HWND CreateSessionWindow(HINSTANCE instance, const SessionOptions& options) {
+  // The window owns its state for its whole life, which is the program's.
+  static Session session;
+  session.options = options;
+  std::string title = std::string("Host Session ") + options.shortName;
+  return CreateWindowA(kSessionClass, title.c_str(), WS_OVERLAPPEDWINDOW & ~(WS_THICKFRAME | WS_MAXIMIZEBOX),
+                       CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, BuildMenu(), instance,
+                       &session);
+}
+
+}  // namespace session_window
