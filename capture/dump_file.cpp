@@ -23,12 +23,16 @@ class FileOutput : public DumpOutput {
 
 }  // namespace
 
+bool DumpToStream(TraceQueue& queue, std::FILE* file) {
+  std::setvbuf(file, nullptr, _IONBF, 0);
+  FileOutput out(file);
+  return WriteDump(queue, out);
+}
+
 std::int16_t DumpToFile(TraceQueue& queue, const char* path) {
   std::FILE* file = std::fopen(path, "wb");
   if (!file) return 0;
-  std::setvbuf(file, nullptr, _IONBF, 0);
-  FileOutput out(file);
-  bool ok = WriteDump(queue, out);
+  bool ok = DumpToStream(queue, file);
   ok = std::fclose(file) == 0 && ok;
   return ok ? 1 : 0;
 }

@@ -38,9 +38,9 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: tracefeeder RECORDS.txt\n");
     return 2;
   }
-  tracefeed::RecordList list = tracefeed::ReadRecordsFile(argv[1]);
-  if (!list.Ok()) {
-    std::fprintf(stderr, "tracefeeder: %s: line %d: %s\n", argv[1], list.errorLine, list.error.c_str());
+  std::FILE* records = std::fopen(argv[1], "rb");
+  if (!records) {
+    std::fprintf(stderr, "tracefeeder: cannot open %s\n", argv[1]);
     return 2;
   }
   HMODULE library = LoadLibraryA("vintrel.dll");
@@ -56,8 +56,15 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "tracefeeder: vintrel.dll lacks ordinal 2 or 3\n");
     return 3;
   }
-  for (const auto& r : list.records)
+  tracefeed::RecordReader reader(records);
+  for (tracefeed::TextRecord r; reader.Next(r);)
     vintrel(r.type, static_cast<std::uint16_t>(r.data.size()), r.data.empty() ? nullptr : r.data.data());
+  std::fclose(records);
+  if (!reader.Ok()) {
+    std::fprintf(stderr, "tracefeeder: %s: line %d: %s\n", argv[1], reader.errorLine(), reader.error().c_str());
+    FreeLibrary(library);
+    return 2;
+  }
 
   HWND owner = CreateOwnerWindow(GetModuleHandleA(nullptr));
   int result = startTraceDump(owner);

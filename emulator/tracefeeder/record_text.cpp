@@ -1,95 +1,131 @@
 #include "record_text.h"
 
-#include <fstream>
-#include <sstream>
+#include <cerrno>
+#include <cstring>
 
 namespace tracefeed {
 
 namespace {
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+constexpr std::size_t kMaxData = 0xFFFF;
 
-int HexValue(char c) {
+bool IsBlank(int c) { return c == ' ' || c == '\t'; }
+
+int HexValue(int c) {
   if (c >= '0' && c <= '9') return c - '0';
   if (c >= 'a' && c <= 'f') return c - 'a' + 10;
   if (c >= 'A' && c <= 'F') return c - 'A' + 10;
   return -1;
 }
 
-// Parses one non-comment line; returns an error text, empty on success.
-std::string ParseLine(std::string_view line, TextRecord& out) {
-  std::size_t i = 0;
+}  // namespace
+
+RecordReader::RecordReader(std::FILE* file) : file_(file), buffer_(1 << 16) {}
+
+RecordReader::RecordReader(std::string_view text) : text_(text) {}
+
+int RecordReader::PeekByte() {
+  if (text_.empty() && file_) {
+    std::size_t got = std::fread(buffer_.data(), 1, buffer_.size(), file_);
+    if (got == 0) {
+      if (std::ferror(file_) && errorLine_ == 0) {
+        errorLine_ = -1;
+        error_ = std::strerror(errno);
+      }
+      file_ = nullptr;
+    }
+    text_ = std::string_view(buffer_.data(), got);
+  }
+  return text_.empty() ? kEnd : static_cast<unsigned char>(text_.front());
+}
+
+int RecordReader::ReadByte() {
+  int c = PeekByte();
+  if (c != kEnd) text_.remove_prefix(1);
+  return c;
+}
+
+int RecordReader::Current() {
+  if (current_ != kUnread) return current_;
+  int c = ReadByte();
+  if (c == '\n') {
+    c = kLineEnd;
+  } else if (c == '\r') {
+    int next = PeekByte();
+    if (next == '\n') ReadByte();
+    // Anywhere else a CR is a character of the line.
+    if (next == '\n' || next == kEnd) c = kLineEnd;
+  }
+  return current_ = c;
+}
+
+std::string RecordReader::ParseRecord(TextRecord& record) {
   bool negative = false;
-  if (i < line.size() && line[i] == '-') {
+  if (Current() == '-') {
     negative = true;
-    ++i;
+    Advance();
   }
   long value = 0;
   std::size_t digits = 0;
-  for (; i < line.size() && line[i] >= '0' && line[i] <= '9'; ++i, ++digits) {
-    value = value * 10 + (line[i] - '0');
+  for (; Current() >= '0' && Current() <= '9'; ++digits, Advance()) {
+    value = value * 10 + (Current() - '0');
     if (value > 32768) return "type out of the 16-bit range";
   }
   if (digits == 0) return "a line starts with the decimal record type";
   if (negative) value = -value;
   if (value > 32767) return "type out of the 16-bit range";
-  if (i < line.size() && !IsBlank(line[i])) return "a blank must follow the type";
-  out.type = static_cast<std::int16_t>(value);
-  out.data.clear();
+  if (!AtLineEnd() && !IsBlank(Current())) return "a blank must follow the type";
+  record.type = static_cast<std::int16_t>(value);
+  record.data.clear();
 
-  while (i < line.size()) {
-    if (IsBlank(line[i])) {
-      ++i;
-      continue;
-    }
-    int high = HexValue(line[i]);
-    int low = i + 1 < line.size() ? HexValue(line[i + 1]) : -1;
+  // Bytes past the 65535th are counted, not kept, so an error further on
+  // the line is still the one reported.
+  std::size_t bytes = 0;
+  while (!AtLineEnd()) {
+    int c = Current();
+    Advance();
+    if (IsBlank(c)) continue;
+    int high = HexValue(c);
+    int low = HexValue(Current());  // -1 at the line end too
     if (high < 0) return "not a hexadecimal digit";
     if (low < 0) return "bytes are two hexadecimal digits each";
-    out.data.push_back(static_cast<std::uint8_t>(high * 16 + low));
-    i += 2;
+    Advance();
+    if (++bytes <= kMaxData) record.data.push_back(static_cast<std::uint8_t>(high * 16 + low));
   }
-  if (out.data.size() > 0xFFFF) return "more than 65535 data bytes";
+  if (bytes > kMaxData) return "more than 65535 data bytes";
   return "";
 }
 
-}  // namespace
+bool RecordReader::Next(TextRecord& record) {
+  while (errorLine_ == 0 && Current() != kEnd) {
+    ++line_;
+    const int first = Current();
+    while (!AtLineEnd() && (first == '#' || IsBlank(Current()))) Advance();
+    const bool skipped = AtLineEnd();  // a comment or a blank line
+    if (!skipped) {
+      // A record starts in the first column: a line indented by blanks has
+      // no type where the type must be.
+      std::string error = IsBlank(first) ? "a line starts with the decimal record type" : ParseRecord(record);
+      if (!error.empty()) {
+        errorLine_ = line_;
+        error_ = error;
+        return false;
+      }
+    }
+    if (Current() == kLineEnd) Advance();
+    if (errorLine_ != 0) return false;  // the stream failed under the record
+    if (!skipped) return true;
+  }
+  return false;
+}
 
 RecordList ParseRecords(std::string_view text) {
   RecordList list;
-  int number = 0;
-  while (!text.empty()) {
-    std::size_t end = text.find('\n');
-    std::string_view line = text.substr(0, end);
-    text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
-    ++number;
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    std::size_t first = 0;
-    while (first < line.size() && IsBlank(line[first])) ++first;
-    if (first == line.size() || line[0] == '#') continue;
-    TextRecord record;
-    std::string error = ParseLine(line, record);
-    if (!error.empty()) {
-      list.errorLine = number;
-      list.error = error;
-      return list;
-    }
-    list.records.push_back(std::move(record));
-  }
+  RecordReader reader(text);
+  for (TextRecord record; reader.Next(record);) list.records.push_back(record);
+  list.errorLine = reader.errorLine();
+  list.error = reader.error();
   return list;
-}
-
-RecordList ReadRecordsFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    RecordList list;
-    list.errorLine = -1;
-    list.error = "cannot read " + path;
-    return list;
-  }
-  std::ostringstream text;
-  text << in.rdbuf();
-  return ParseRecords(text.str());
 }
 
 }  // namespace tracefeed

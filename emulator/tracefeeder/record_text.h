@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,6 +21,49 @@ struct TextRecord {
   std::vector<std::uint8_t> data;
 };
 
+// Reads the records one at a time, a character at a time, so that a file of
+// any size (or a line of any length) takes no more memory than one record.
+class RecordReader {
+ public:
+  // Reads an open stream to its end.
+  explicit RecordReader(std::FILE* file);
+  // Reads a text in memory.
+  explicit RecordReader(std::string_view text);
+  RecordReader(const RecordReader&) = delete;
+  RecordReader& operator=(const RecordReader&) = delete;
+
+  // The next record; false at the end of the text or at its first error.
+  bool Next(TextRecord& record);
+
+  // 1-based line of the first error, -1 when the stream could not be read,
+  // 0 when every line so far was good.
+  int errorLine() const { return errorLine_; }
+  const std::string& error() const { return error_; }
+  bool Ok() const { return errorLine_ == 0; }
+
+ private:
+  static constexpr int kEnd = -1;      // no more text
+  static constexpr int kLineEnd = -2;  // LF, CR LF, or a CR that ends the text
+  static constexpr int kUnread = -3;
+  // The current character (a byte, kLineEnd or kEnd), and moving past it.
+  int Current();
+  void Advance() { current_ = kUnread; }
+  bool AtLineEnd() { return Current() == kLineEnd || Current() == kEnd; }
+  int ReadByte();
+  int PeekByte();
+  // Parses the rest of a line that starts a record; returns an error text,
+  // empty on success.
+  std::string ParseRecord(TextRecord& record);
+
+  std::FILE* file_ = nullptr;
+  std::vector<char> buffer_;
+  std::string_view text_;  // what is left to read of the buffer or the text
+  int current_ = kUnread;
+  int line_ = 0;
+  int errorLine_ = 0;
+  std::string error_;
+};
+
 struct RecordList {
   std::vector<TextRecord> records;
   int errorLine = 0;  // 1-based line of the first error, 0 when every line was good
@@ -27,9 +71,7 @@ struct RecordList {
   bool Ok() const { return errorLine == 0; }
 };
 
+// Every record of a text at once (small texts: tests, fuzzing).
 RecordList ParseRecords(std::string_view text);
-
-// Reads and parses a whole file; one that cannot be read gives errorLine -1.
-RecordList ReadRecordsFile(const std::string& path);
 
 }  // namespace tracefeed

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstring>
+#include <string>
+
 #include "record_text.h"
 
 using tracefeed::ParseRecords;
@@ -40,6 +44,8 @@ TEST(RecordText, NamesTheFirstBadLine) {
       {"32768 00\n", 1},        // beyond 16 bits
       {"-32769\n", 1},          //
       {"# ok\n\n3 00\n-\n", 4}, // a sign alone
+      {"1 00\r01\n", 1},        // a CR inside a line
+      {"1 00\n 2 00\n", 2},     // a record indented
   };
   for (auto c : cases) {
     auto list = ParseRecords(c.text);
@@ -47,4 +53,49 @@ TEST(RecordText, NamesTheFirstBadLine) {
     EXPECT_EQ(list.errorLine, c.line) << c.text;
     EXPECT_FALSE(list.error.empty());
   }
+}
+
+TEST(RecordText, ARecordHoldsAtMost65535Bytes) {
+  const std::string bytes(2 * 0xFFFF, 'A');
+  auto list = ParseRecords("1 " + bytes + "\r\n2 " + bytes + "00\n");
+  EXPECT_EQ(list.records.size(), 1u);
+  EXPECT_EQ(list.records[0].data.size(), 0xFFFFu);
+  EXPECT_EQ(list.errorLine, 2);
+  EXPECT_EQ(list.error, "more than 65535 data bytes");
+  // Beyond the limit a bad digit is still the error found.
+  EXPECT_EQ(ParseRecords("1 " + bytes + "00 G0\n").error, "not a hexadecimal digit");
+}
+
+#ifdef __GLIBC__
+// A stream that never ends: the same record over and over.
+ssize_t EndlessRecords(void*, char* to, std::size_t size) {
+  static const char kLine[] = "7 C1C2C3\n";
+  static std::size_t at = 0;
+  for (std::size_t i = 0; i < size; ++i, at = (at + 1) % (sizeof kLine - 1)) to[i] = kLine[at];
+  return static_cast<ssize_t>(size);
+}
+
+TEST(RecordText, AStreamIsReadOneRecordAtATime) {
+  std::FILE* endless = fopencookie(nullptr, "rb", cookie_io_functions_t{EndlessRecords, nullptr, nullptr, nullptr});
+  ASSERT_NE(endless, nullptr);
+  tracefeed::RecordReader reader(endless);
+  tracefeed::TextRecord record;
+  for (int i = 0; i < 100000; ++i) {
+    ASSERT_TRUE(reader.Next(record));
+    ASSERT_EQ(record.type, 7);
+    ASSERT_EQ(record.data, (std::vector<std::uint8_t>{0xC1, 0xC2, 0xC3}));
+  }
+  std::fclose(endless);
+}
+#endif
+
+TEST(RecordText, AStreamThatCannotBeReadIsAnError) {
+  std::FILE* folder = std::fopen(::testing::TempDir().c_str(), "rb");
+  if (!folder) GTEST_SKIP() << "folders do not open as files here";
+  tracefeed::RecordReader reader(folder);
+  tracefeed::TextRecord record;
+  EXPECT_FALSE(reader.Next(record));
+  EXPECT_EQ(reader.errorLine(), -1);
+  EXPECT_EQ(reader.error(), std::strerror(EISDIR));
+  std::fclose(folder);
 }
