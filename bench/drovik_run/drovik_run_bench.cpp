@@ -33,7 +33,7 @@ void RunLoop(benchmark::State& state, const std::string& script, std::int64_t li
   NullBuffer discard;
   std::ostream out(&discard);
   for (auto _ : state) {
-    int status = drovik_run::RunScript(script, out, cobbret::Entry);
+    int status = drovik_run::RunScript(script, out, out, cobbret::Entry);
     if (status != drovik_run::kRunCompleted) state.SkipWithError("the script did not complete");
   }
   state.SetItemsProcessed(state.iterations() * linesPerRun);

@@ -18,10 +18,12 @@ struct Result {
   std::string output;
 };
 
-// Runs drovik-run with the given sessions (COBBRET_SESSIONS) and arguments.
-Result RunTool(const std::string& sessions, const std::string& arguments) {
+// Runs drovik-run with the given sessions (COBBRET_SESSIONS) and arguments;
+// by default standard error joins standard output in the result.
+Result RunTool(const std::string& sessions, const std::string& arguments,
+               const std::string& redirections = "2>&1") {
   std::string command = "COBBRET_SESSIONS='" + sessions + "' COBBRET_INI=/nonexistent '" TESSARIN_BINARY_DIR
-                        "/bin/drovik-run' " + arguments + " 2>&1";
+                        "/bin/drovik-run' " + arguments + " " + redirections;
   Result result;
   std::FILE* pipe = popen(command.c_str(), "r");
   if (!pipe) return result;
@@ -120,13 +122,36 @@ TEST(DrovikRun, ALastLineWithoutItsLineEndIsNotRun) {
 }
 
 TEST(DrovikRun, CannotStart) {
-  EXPECT_EQ(RunTool("*=demo", "/nonexistent/script.hcs").status, 2);
+  Result missing = RunTool("*=demo", "/nonexistent/script.hcs", "2>&1 >/dev/null");
+  EXPECT_EQ(missing.status, 2);
+  EXPECT_EQ(missing.output, "drovik-run: cannot open /nonexistent/script.hcs: No such file or directory\n");
+  Result folder = RunTool("*=demo", "/tmp", "2>&1 >/dev/null");
+  EXPECT_EQ(folder.status, 2);
+  EXPECT_EQ(folder.output, "drovik-run: cannot open /tmp: Is a directory\n");
   EXPECT_EQ(RunTool("*=demo", "").status, 2);
   // A name longer than an 8.3 name still runs.
   std::string path = WriteScript("a-rather-long-script-name.hcs", {"++ctr"});
   Result run = RunTool("*=demo", "'" + path + "'");
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.output, " Command => ++ctr\n");
+}
+
+TEST(DrovikRun, AHistoryThatCannotBeWrittenIsAnError) {
+  const std::string demo = TESSARIN_SOURCE_DIR "/examples/demo.hcs";
+  struct Case {
+    const char* redirection;
+    const char* reason;
+  } cases[] = {
+      {">/dev/full", "No space left on device"},
+      {">&-", "Bad file descriptor"},
+  };
+  for (const Case& c : cases) {
+    // Standard error alone reaches the pipe.
+    Result run = RunTool("*=demo delay=0", demo, std::string("2>&1 ") + c.redirection);
+    EXPECT_EQ(run.status, 3) << c.redirection;
+    EXPECT_EQ(run.output, std::string("drovik-run: cannot write the history to standard output: ") + c.reason + "\n")
+        << c.redirection;
+  }
 }
 
 }  // namespace

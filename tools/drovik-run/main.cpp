@@ -1,11 +1,14 @@
 // drovik-run SCRIPT.hcs: runs a command script against the session
 // library's hosts, printing every executed line and every message.
+#include <fcntl.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstring>
 #include <iostream>
 #include <string>
 
+#include "descriptor_output.h"
 #include "entry.h"
 #include "script_run.h"
 
@@ -27,12 +30,24 @@ int main(int argc, char** argv) {
     std::cerr << "usage: drovik-run SCRIPT.hcs\n"
                  "Runs the script against the session library (sessions from cobbret.ini beside\n"
                  "this program or COBBRET_SESSIONS; by default every letter is a demo host).\n"
-                 "Exit status: 0 the run ended, 1 an error ended it, 2 it could not start.\n";
+                 "Exit status: 0 the run ended, 1 an error ended it, 2 it could not start,\n"
+                 "3 its history could not be written to standard output.\n";
     return drovik_run::kRunNotStarted;
   }
+  // With standard output closed, the next file opened would take its place.
+  if (fcntl(STDOUT_FILENO, F_GETFD) == -1) {
+    std::cerr << "drovik-run: cannot write the history to standard output: " << std::strerror(errno) << '\n';
+    return drovik_run::kHistoryLost;
+  }
   cobbret::SetModuleDir(ProgramDir());
-  std::ios::sync_with_stdio(false);
-  int status = drovik_run::RunScript(argv[1], std::cout, cobbret::Entry);
-  std::cout.flush();
+  drovik_run::DescriptorOutput history(STDOUT_FILENO);
+  std::ostream out(&history);
+  int status = drovik_run::RunScript(argv[1], out, std::cerr, cobbret::Entry);
+  out.flush();
+  if (history.error()) {
+    std::cerr << "drovik-run: cannot write the history to standard output: " << std::strerror(history.error())
+              << '\n';
+    return drovik_run::kHistoryLost;
+  }
   return status;
 }

@@ -1,5 +1,6 @@
 #include "script_run.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 
@@ -8,10 +9,12 @@
 
 namespace drovik_run {
 
-int RunScript(const std::string& path, std::ostream& out, HllapiEntryPoint hllapi) {
+int RunScript(const std::string& path, std::ostream& out, std::ostream& err, HllapiEntryPoint hllapi) {
+  // Read a byte, so that a folder (which opens) is refused as well.
   std::FILE* probe = std::fopen(path.c_str(), "rb");
-  if (!probe) {
-    out << "drovik-run: cannot open " << path << '\n';
+  if (!probe || (std::fgetc(probe) == EOF && std::ferror(probe))) {
+    err << "drovik-run: cannot open " << path << ": " << std::strerror(errno) << '\n';
+    if (probe) std::fclose(probe);
     return kRunNotStarted;
   }
   std::fclose(probe);
@@ -20,7 +23,7 @@ int RunScript(const std::string& path, std::ostream& out, HllapiEntryPoint hllap
   runner::Runner runner(frontEnd, hllapi);
   frontEnd.Attach(runner);
   if (!runner.pScriptRec()->SetPath(path)) {
-    out << "drovik-run: path too long: " << path << '\n';
+    err << "drovik-run: path too long: " << path << '\n';
     return kRunNotStarted;
   }
   frontEnd.PostRunMessage(runner::WM_RUN_FILE);

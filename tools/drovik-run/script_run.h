@@ -13,8 +13,10 @@ namespace drovik_run {
 constexpr int kRunCompleted = 0;   // ran to its last line or to end
 constexpr int kRunTerminated = 1;  // stopped by an error message
 constexpr int kRunNotStarted = 2;  // the script could not be read
+constexpr int kHistoryLost = 3;    // the history could not be written
 
-// Runs the script at path against the session library's entry point.
-int RunScript(const std::string& path, std::ostream& out, HllapiEntryPoint hllapi);
+// Runs the script at path against the session library's entry point: the
+// history goes to out, a script that cannot be read is reported on err.
+int RunScript(const std::string& path, std::ostream& out, std::ostream& err, HllapiEntryPoint hllapi);
 
 }  // namespace drovik_run
