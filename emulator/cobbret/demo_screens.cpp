@@ -10,7 +10,7 @@ using K = ItemKind;
 
 constexpr std::array kLogon = {
     ScreenItem{1, 2, K::kBright, "COBBRET DEMONSTRATION HOST", 0, nullptr},
-    ScreenItem{1, 70, K::kText, "SCREEN LOGON", 0, nullptr},
+    ScreenItem{1, 69, K::kText, "SCREEN LOGON", 0, nullptr},
     ScreenItem{3, 2, K::kText, "PLEASE ENTER YOUR USER ID AND PASSWORD.", 0, nullptr},
     ScreenItem{5, 2, K::kText, "USER ID  ===>", 0, nullptr},
     ScreenItem{5, 16, K::kInput, "", 8, "userid"},

@@ -38,7 +38,7 @@ TEST(CobbretDll, OrdinalTwoConnectsSendsKeysAndSearches) {
   ASSERT_EQ(Call(entry, hllapi::kConnect, "A").rc, hllapi::kOk);
   Reply logon = Call(entry, hllapi::kSearchPresentationSpace, "SCREEN LOGON");
   EXPECT_EQ(logon.rc, hllapi::kOk);
-  EXPECT_EQ(logon.length, 70);
+  EXPECT_EQ(logon.length, 69);  // the title ends in column 80 of row 1
   EXPECT_EQ(Call(entry, hllapi::kSendKey, "demo@Tsecret@Q").rc, hllapi::kParameterError);
   ASSERT_EQ(Call(entry, hllapi::kSendKey, "demo@Tsecret@E").rc, hllapi::kOk);
   ASSERT_EQ(Call(entry, hllapi::kWait).rc, hllapi::kOk);
