@@ -5,7 +5,8 @@
 
 namespace pellucor {
 
-DumpInput::DumpInput(std::size_t bufferSize) : buffer_(bufferSize) {}
+// Always room for the largest record's data, so Borrow never needs more.
+DumpInput::DumpInput(std::size_t bufferSize) : buffer_(std::max<std::size_t>(bufferSize, 0x10000)) {}
 
 std::size_t DumpInput::Read(std::uint8_t* to, std::size_t size) {
   std::size_t done = 0;
@@ -32,6 +33,28 @@ std::size_t DumpInput::Read(std::uint8_t* to, std::size_t size) {
     done += n;
   }
   return done;
+}
+
+const std::uint8_t* DumpInput::Borrow(std::size_t size) {
+  if (end_ - pos_ < size) {
+    // Move what is left to the front and fill up behind it.
+    std::memmove(buffer_.data(), buffer_.data() + pos_, end_ - pos_);
+    end_ -= pos_;
+    pos_ = 0;
+    if (size > buffer_.size()) return nullptr;  // more than a record can hold
+    while (end_ < size && !ended_ && !failed_) {
+      std::size_t got = Fetch(buffer_.data() + end_, buffer_.size() - end_);
+      if (got == 0) ended_ = true;
+      end_ += got;
+    }
+    if (end_ < size) {
+      pos_ = end_;
+      return nullptr;
+    }
+  }
+  const std::uint8_t* at = buffer_.data() + pos_;
+  pos_ += size;
+  return at;
 }
 
 std::size_t MemoryInput::Fetch(std::uint8_t* to, std::size_t size) {

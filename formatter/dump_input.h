@@ -11,13 +11,17 @@ namespace pellucor {
 
 class DumpInput {
  public:
-  explicit DumpInput(std::size_t bufferSize = 1 << 16);
+  explicit DumpInput(std::size_t bufferSize = 1 << 18);
   virtual ~DumpInput() = default;
   DumpInput(const DumpInput&) = delete;
   DumpInput& operator=(const DumpInput&) = delete;
 
   // Copies up to size bytes; fewer only at the end of the input or after an error.
   std::size_t Read(std::uint8_t* to, std::size_t size);
+  // The next size bytes where they lie in the buffer, valid until the next
+  // Read or Borrow; null when fewer are left (the rest is then consumed) or
+  // when size is beyond 65536, more than any record holds.
+  const std::uint8_t* Borrow(std::size_t size);
   // True when the input could not be read (as opposed to having ended).
   bool Failed() const { return failed_; }
 

@@ -1,6 +1,8 @@
 // The three dump styles. DumpByte is the reference, one byte at a time;
 // DumpBytes produces the same text a run of bytes at a time, since the bulk
 // of every formatted file comes through it.
+#include <array>
+
 #include "ebcdic_display.h"
 #include "render_context.h"
 
@@ -23,33 +25,26 @@ void RenderContext::ChangeDumpLine(DumpStyle style) {
     std::memset(column_, ' ', sizeof column_);
   }
   WriteLine();
-  size_ = 5;  // the new line's five blanks: behind WriteLine all is blank
-  position_ = 0;
+  StartDumpLine();
 }
 
-void RenderContext::DumpByte(DumpStyle style, std::uint8_t byte) {
+void RenderContext::DumpByteOnLines(DumpStyle style, std::uint8_t byte) {
   ++position_;
-  switch (style) {
-    case DumpStyle::kWideHex:
-      if (position_ > kWidePerLine) {
-        ChangeDumpLine(style);
-        position_ = 1;
-      }
-      AppendHex(byte);
-      if (position_ % 4 == 0 && position_ < kWidePerLine) Append(" ");
-      break;
-    case DumpStyle::kChar:
-      if (position_ > kCharPerLine) {
-        ChangeDumpLine(style);
-        position_ = 1;
-      }
-      column_[position_ - 1] = EbcdicDisplay(byte);
-      AppendHex(byte);
-      if (position_ % 4 == 0 && position_ < kCharPerLine) Append(" ");
-      break;
-    case DumpStyle::kPackedHex:
-      AppendHex(byte);
-      break;
+  if (style == DumpStyle::kWideHex) {
+    if (position_ > kWidePerLine) {
+      ChangeDumpLine(style);
+      position_ = 1;
+    }
+    AppendHex(byte);
+    if (position_ % 4 == 0 && position_ < kWidePerLine) Append(" ");
+  } else {
+    if (position_ > kCharPerLine) {
+      ChangeDumpLine(style);
+      position_ = 1;
+    }
+    column_[position_ - 1] = EbcdicDisplay(byte);
+    AppendHex(byte);
+    if (position_ % 4 == 0 && position_ < kCharPerLine) Append(" ");
   }
 }
 
@@ -82,26 +77,64 @@ void RenderContext::PlaceRun(const std::uint8_t* bytes, int run) {
   position_ = pos;
 }
 
+namespace {
+
+// A whole dump line around its digits and characters: the five blanks that
+// start it, the blanks between the groups, the column's frame, the padding
+// to 78 and CR LF. A line is this with the digits and characters put in.
 template <int kPerLine, bool kColumn>
-void RenderContext::PlaceFullLine(const std::uint8_t* bytes) {
-  char* p = line_ + size_;
-  for (int i = 0; i < kPerLine; i += 4) {
-    PutHexQuad(p, bytes + i);
-    p += 8;
-    if (i + 4 < kPerLine) *p++ = ' ';
+constexpr std::array<char, kLineBytes> MakeLineFrame() {
+  std::array<char, kLineBytes> frame{};
+  for (std::size_t i = 0; i < kLineText; ++i) frame[i] = ' ';
+  if (kColumn) {
+    frame[kCharHexWidth + 5] = '<';
+    frame[kCharHexWidth + 6 + kPerLine] = '>';
   }
-  if constexpr (kColumn) {
-    // The column goes straight to its place; nothing is left for the next line.
-    std::memcpy(p, "     <", 6);
-    p += 6;
-    for (int i = 0; i < kPerLine; ++i) p[i] = EbcdicDisplay(bytes[i]);
-    p[kPerLine] = '>';
-    p += kPerLine + 1;
+  frame[kLineText] = '\r';
+  frame[kLineText + 1] = '\n';
+  return frame;
+}
+
+// Puts the digits (and the characters) of one full line into its frame.
+template <int kPerLine, bool kColumn>
+inline void FillLine(char* line, const std::uint8_t* bytes) {
+  for (int i = 0; i < kPerLine; i += 16) PutHexGroups(line + 5 + 36 * (i / 16), bytes + i);
+  if constexpr (kColumn) PutEbcdicPairs(line + kCharHexWidth + 6, bytes, kPerLine);
+}
+
+}  // namespace
+
+template <int kPerLine, bool kColumn>
+std::size_t RenderContext::PlaceFullLines(const std::uint8_t* bytes, std::size_t count) {
+  static constexpr std::array<char, kLineBytes> kFrame = MakeLineFrame<kPerLine, kColumn>();
+  const std::size_t wanted = (count - 1) / kPerLine;  // every full line but one that ends the dump
+  if (size_ != 5) {
+    // The first line of a dump after a start of another width: the line as it stands.
+    constexpr std::size_t kPlaced = (kColumn ? kCharHexWidth + kColumnText : kLineText - 2) - 5;
+    char* p = line_ + size_;
+    std::memcpy(p, kFrame.data() + 5, kPlaced);
+    FillLine<kPerLine, kColumn>(p - 5, bytes);
+    size_ += kPlaced;
+    WriteLine();
+    StartDumpLine();
+    return kPerLine;
   }
-  size_ = static_cast<std::size_t>(p - line_);
-  WriteLine();
-  size_ = 5;  // the next line's five blanks
-  position_ = 0;
+  // Straight into the output's block, as many lines as it has room for; the
+  // current line keeps the five characters it was started with.
+  std::size_t lines = out_.Room() / kLineBytes;
+  if (lines > wanted) lines = wanted;
+  char* p = line_;
+  std::memcpy(p + 5, kFrame.data() + 5, kLineBytes - 5);
+  FillLine<kPerLine, kColumn>(p, bytes);
+  for (std::size_t n = 1; n < lines; ++n) {
+    p += kLineBytes;
+    std::memcpy(p, kFrame.data(), kLineBytes);
+    FillLine<kPerLine, kColumn>(p, bytes + n * kPerLine);
+  }
+  out_.CommitLine(lines * kLineBytes);
+  line_ = out_.LineSpace();
+  StartDumpLine();
+  return lines * kPerLine;
 }
 
 void RenderContext::DumpBytes(DumpStyle style, const std::uint8_t* bytes, std::size_t count) {
@@ -121,13 +154,11 @@ void RenderContext::DumpBytes(DumpStyle style, const std::uint8_t* bytes, std::s
     }
     if (position_ == perLine) ChangeDumpLine(style);
     if (position_ == 0 && count > static_cast<std::size_t>(perLine)) {
-      // A whole line with a byte after it: the line is finished at once.
-      if (style == DumpStyle::kWideHex)
-        PlaceFullLine<kWidePerLine, false>(bytes);
-      else
-        PlaceFullLine<kCharPerLine, true>(bytes);
-      bytes += perLine;
-      count -= static_cast<std::size_t>(perLine);
+      // Whole lines with a byte after them: each line is finished at once.
+      const std::size_t placed = style == DumpStyle::kWideHex ? PlaceFullLines<kWidePerLine, false>(bytes, count)
+                                                              : PlaceFullLines<kCharPerLine, true>(bytes, count);
+      bytes += placed;
+      count -= placed;
       continue;
     }
     const std::size_t room = static_cast<std::size_t>(perLine - position_);
@@ -142,8 +173,10 @@ void RenderContext::DumpBytes(DumpStyle style, const std::uint8_t* bytes, std::s
 }
 
 void RenderContext::FinishCharDump() {
-  // Behind the text the line is blank already.
-  if (size_ < kCharHexWidth) size_ = kCharHexWidth;
+  if (size_ < kCharHexWidth) {
+    std::memset(line_ + size_, ' ', kCharHexWidth - size_);
+    size_ = kCharHexWidth;
+  }
   Append("     <");
   Append({column_, sizeof column_});
   Append(">");

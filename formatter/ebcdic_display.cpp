@@ -1,5 +1,7 @@
 #include "ebcdic_display.h"
 
+#include <bit>
+
 namespace pellucor {
 namespace {
 
@@ -24,8 +26,24 @@ constexpr std::array<char, 256> MakeTable() {
   return table;
 }
 
+constexpr std::array<std::uint16_t, 65536> MakePairs() {
+  const std::array<char, 256> single = MakeTable();
+  std::array<std::uint16_t, 65536> pairs{};
+  for (int a = 0; a < 256; ++a)
+    for (int b = 0; b < 256; ++b) {
+      // Bytes a then b, and their characters in the same two places.
+      const unsigned char first = static_cast<unsigned char>(single[a]), second = static_cast<unsigned char>(single[b]);
+      if constexpr (std::endian::native == std::endian::little)
+        pairs[b << 8 | a] = static_cast<std::uint16_t>(second << 8 | first);
+      else
+        pairs[a << 8 | b] = static_cast<std::uint16_t>(first << 8 | second);
+    }
+  return pairs;
+}
+
 }  // namespace
 
 constinit const std::array<char, 256> kEbcdicDisplay = MakeTable();
+constinit const std::array<std::uint16_t, 65536> kEbcdicDisplayPairs = MakePairs();
 
 }  // namespace pellucor

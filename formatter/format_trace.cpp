@@ -1,8 +1,6 @@
 #include "format_trace.h"
 
 #include <ctime>
-#include <memory>
-#include <new>
 
 #include "dump_format.h"
 #include "render_context.h"
@@ -66,12 +64,12 @@ FormatResult FormatTrace(DumpInput& in, LineOutput& out, const HeaderDate& date,
     dump::RecordHeader h = dump::DecodeHeaderAfterMarker(marker, rest);
     if (progress) progress->OnRecord(static_cast<char>(h.marker), h.kind, h.length);
 
-    // Exactly length bytes, so nothing can be read past the record's data.
-    std::unique_ptr<std::uint8_t[]> data;
+    // The data where the input holds it: exactly length bytes, so nothing
+    // can be read past the record's data.
+    const std::uint8_t* data = nullptr;
     if (h.length) {
-      data.reset(new (std::nothrow) std::uint8_t[h.length]);
-      if (!data) return Finish(in, out, FormatResult::kNoMemory);
-      if (in.Read(data.get(), h.length) != h.length) return Finish(in, out, FormatResult::kTruncated);
+      data = in.Borrow(h.length);
+      if (!data) return Finish(in, out, FormatResult::kTruncated);
     }
 
     TraceRecord rec;
@@ -80,7 +78,7 @@ FormatResult FormatTrace(DumpInput& in, LineOutput& out, const HeaderDate& date,
     rec.length = h.length;
     rec.tickLow = h.tickLow;
     rec.tickHigh = h.tickHigh;
-    rec.data = data.get();
+    rec.data = data;
     RenderRecord(r, rec);
   }
 }
@@ -91,7 +89,6 @@ const char* Describe(FormatResult r) {
     case FormatResult::kTruncated: return "the dump ends inside a record; the records before it are formatted";
     case FormatResult::kReadFailed: return "the dump could not be read";
     case FormatResult::kWriteFailed: return "the output could not be written";
-    case FormatResult::kNoMemory: return "out of memory";
   }
   return "unknown result";
 }

@@ -34,7 +34,6 @@ enum class FormatResult {
   kTruncated,    // the dump ends inside a record; the records before it are formatted
   kReadFailed,   // the dump could not be read
   kWriteFailed,  // the output could not be written
-  kNoMemory,     // a record's data could not be held
 };
 
 // The next marker byte; 0xFF when nothing more can be read.

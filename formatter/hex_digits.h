@@ -7,6 +7,10 @@
 #include <cstdint>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace pellucor {
 
 struct HexPair {
@@ -41,6 +45,46 @@ inline void PutHexQuad(char* p, const std::uint8_t* bytes) {
   } else {
     for (int i = 0; i < 4; ++i) PutHexPair(p + 2 * i, bytes[i]);
   }
+}
+
+// Stores the 32 digits of 16 bytes at p in four groups of eight, a blank
+// between groups: 35 characters. The portable form, a group at a time.
+inline void PutHexGroupsPortable(char* p, const std::uint8_t* bytes) {
+  for (int g = 0; g < 4; ++g) {
+    PutHexQuad(p + 9 * g, bytes + 4 * g);
+    if (g < 3) p[9 * g + 8] = ' ';
+  }
+}
+
+#if defined(__SSE2__)
+// The same 35 characters with all 32 digits made at once: each nibble turned
+// into its digit in one vector, then high and low nibbles interleaved.
+inline void PutHexGroupsSse2(char* p, const std::uint8_t* bytes) {
+  const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes));
+  const __m128i mask = _mm_set1_epi8(0x0F);
+  const __m128i low = _mm_and_si128(v, mask);
+  const __m128i high = _mm_and_si128(_mm_srli_epi16(v, 4), mask);
+  auto digits = [](__m128i n) {
+    const __m128i letter = _mm_and_si128(_mm_cmpgt_epi8(n, _mm_set1_epi8(9)), _mm_set1_epi8('A' - '0' - 10));
+    return _mm_add_epi8(_mm_add_epi8(n, _mm_set1_epi8('0')), letter);
+  };
+  const __m128i dh = digits(high), dl = digits(low);
+  const __m128i first = _mm_unpacklo_epi8(dh, dl);   // bytes 0 to 7
+  const __m128i second = _mm_unpackhi_epi8(dh, dl);  // bytes 8 to 15
+  _mm_storel_epi64(reinterpret_cast<__m128i*>(p), first);
+  _mm_storel_epi64(reinterpret_cast<__m128i*>(p + 9), _mm_unpackhi_epi64(first, first));
+  _mm_storel_epi64(reinterpret_cast<__m128i*>(p + 18), second);
+  _mm_storel_epi64(reinterpret_cast<__m128i*>(p + 27), _mm_unpackhi_epi64(second, second));
+  p[8] = p[17] = p[26] = ' ';
+}
+#endif
+
+inline void PutHexGroups(char* p, const std::uint8_t* bytes) {
+#if defined(__SSE2__)
+  PutHexGroupsSse2(p, bytes);
+#else
+  PutHexGroupsPortable(p, bytes);
+#endif
 }
 
 }  // namespace pellucor

@@ -15,15 +15,23 @@ class LineOutput {
   // Room for the line under construction; text beyond it is dropped.
   static constexpr std::size_t kLineSpace = 160;
 
-  explicit LineOutput(std::size_t bufferSize = 1 << 16);
+  explicit LineOutput(std::size_t bufferSize = 1 << 18);
   virtual ~LineOutput() = default;
   LineOutput(const LineOutput&) = delete;
   LineOutput& operator=(const LineOutput&) = delete;
 
-  // The next line's kLineSpace bytes, all blank until written.
+  // The next line's kLineSpace bytes; what they hold before they are
+  // written is left over from earlier lines.
   char* LineSpace() { return buffer_.data() + used_; }
-  // Takes the first size bytes of the line space as one line of output.
-  void CommitLine(std::size_t size);
+  // Bytes that may be written at LineSpace() before they are committed: at
+  // least kLineSpace.
+  std::size_t Room() const { return buffer_.size() - used_; }
+  // Takes the first size bytes of the line space as output: one line, or
+  // several lines written at once within Room().
+  void CommitLine(std::size_t size) {
+    used_ += size;
+    if (buffer_.size() - used_ < kLineSpace) Drain();
+  }
 
   // Hands on everything committed; false when any delivery so far has failed.
   bool Flush();
@@ -58,10 +66,12 @@ class StringOutput : public LineOutput {
   std::string text_;
 };
 
-// Writes to an open stdio stream (a file opened in binary mode, or stdout).
+// Writes to an open stdio stream (a file opened in binary mode, or stdout)
+// on which nothing has been done yet. The stream is made unbuffered: blocks
+// arrive whole, and a stream buffer would only split each into more writes.
 class FileOutput : public LineOutput {
  public:
-  explicit FileOutput(std::FILE* file) : file_(file) {}
+  explicit FileOutput(std::FILE* file) : file_(file) { std::setvbuf(file_, nullptr, _IONBF, 0); }
 
  protected:
   bool Store(const char* bytes, std::size_t size) override;

@@ -17,6 +17,8 @@ namespace pellucor {
 // Every written line: 78 characters of text, then CR LF.
 constexpr std::size_t kLineText = 78;
 constexpr std::size_t kLineBytes = kLineText + 2;
+// A character-style line: its digits end here, its column follows.
+constexpr std::size_t kCharHexWidth = 40;
 
 enum class DumpStyle {
   kWideHex,    // 32 bytes a line in groups of four, no characters
@@ -29,13 +31,11 @@ class RenderContext {
   explicit RenderContext(LineOutput& out) : out_(out), line_(out.LineSpace()) {}
 
   // The line under construction. Start replaces it, Append extends it; text
-  // past the buffer is dropped, as WriteLine would drop it anyway. Everything
-  // behind the text is kept blank, so a line never needs padding.
+  // past the buffer is dropped, as WriteLine would drop it anyway. Nothing
+  // behind the text is kept: WriteLine blanks what a short line lacks.
   void Start(std::string_view text) {
-    const std::size_t old = size_;
     size_ = 0;
     Append(text);
-    if (old > size_) std::memset(line_ + size_, ' ', old - size_);
   }
   void Append(std::string_view text) {
     std::size_t n = text.size() < kCapacity - size_ ? text.size() : kCapacity - size_;
@@ -51,13 +51,29 @@ class RenderContext {
 
   // Pads or cuts the line to 78 characters, adds CR LF and writes the 80
   // bytes into the output in one step; the next text starts a new line.
-  void WriteLine();
+  void WriteLine() {
+    // Blanks in whole 16-byte pieces: the line space has room for the overshoot.
+    static_assert(kLineText + 16 <= kCapacity);
+    static constexpr char kBlanks[16] = {' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ',
+                                         ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
+    for (std::size_t at = size_; at < kLineText; at += sizeof kBlanks) std::memcpy(line_ + at, kBlanks, sizeof kBlanks);
+    // CR LF replace whatever lies past 78.
+    line_[kLineText] = '\r';
+    line_[kLineText + 1] = '\n';
+    out_.CommitLine(kLineBytes);
+    line_ = out_.LineSpace();
+    size_ = 0;
+  }
 
   // Appends " TIME:hh:mm:ss.cc", the time since the first record stamped.
   void AppendTimeStamp(const TraceRecord& rec);
 
   void BeginDump();
-  void DumpByte(DumpStyle style, std::uint8_t byte);
+  void DumpByte(DumpStyle style, std::uint8_t byte) {
+    if (style != DumpStyle::kPackedHex) return DumpByteOnLines(style, byte);
+    ++position_;
+    AppendHex(byte);
+  }
   // Same output as DumpByte for each byte in turn, a line at a time.
   void DumpBytes(DumpStyle style, const std::uint8_t* bytes, std::size_t count);
   // Pads the last character-style line to 40 and adds its column.
@@ -69,22 +85,29 @@ class RenderContext {
   static constexpr std::size_t kCapacity = LineOutput::kLineSpace;
   static constexpr int kWidePerLine = 32;
   static constexpr int kCharPerLine = 16;
-  static constexpr std::size_t kCharHexWidth = 40;
   static constexpr std::size_t kColumnText = 6 + kCharPerLine + 1;  // "     <", column, ">"
 
+  // DumpByte in the two styles that change lines.
+  void DumpByteOnLines(DumpStyle style, std::uint8_t byte);
   // Ends a full dump line (with its column in the character style) and
   // starts the next one with five blanks.
   void ChangeDumpLine(DumpStyle style);
+  void StartDumpLine() {
+    std::memcpy(line_, "     ", 5);
+    size_ = 5;
+    position_ = 0;
+  }
   // Places run bytes on the current line; run never passes the line's end.
   template <int kPerLine, bool kColumn>
   void PlaceRun(const std::uint8_t* bytes, int run);
-  // Places a whole line of bytes when another byte follows it, so the line
-  // can be finished and written at once (position 0 on entry and on return).
+  // Places whole lines of bytes while another byte follows them, so each
+  // line can be finished and written at once (position 0 on entry and on
+  // return; count above kPerLine). Returns the bytes placed.
   template <int kPerLine, bool kColumn>
-  void PlaceFullLine(const std::uint8_t* bytes);
+  std::size_t PlaceFullLines(const std::uint8_t* bytes, std::size_t count);
 
   LineOutput& out_;
-  char* line_;  // the output's line space; blank behind the text
+  char* line_;  // the output's line space
   std::size_t size_ = 0;
   int position_ = 0;        // bytes placed on the current dump line, from 1
   char column_[kCharPerLine];

@@ -32,6 +32,12 @@ std::string_view RecordPrefix(const TraceRecord& rec) {
   return rec.marker == 'R' ? row->received : row->sent;
 }
 
+void RenderContext::AppendTimeStamp(const TraceRecord& rec) {
+  char stamp[24];
+  int n = FormatTimeStamp(time_.Stamp(rec.tickLow, rec.tickHigh), stamp);
+  Append({stamp, static_cast<std::size_t>(n)});
+}
+
 void RenderRecord(RenderContext& r, const TraceRecord& rec) {
   r.Start("");
   r.WriteLine();

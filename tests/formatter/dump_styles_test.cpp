@@ -4,6 +4,7 @@
 #include <random>
 
 #include "ebcdic_display.h"
+#include "hex_digits.h"
 #include "formatter_test_support.h"
 
 namespace pellucor::test {
@@ -77,7 +78,8 @@ TEST(PackedHexDump, DigitsOnlyAndNoLineChange) {
 TEST(DumpBytes, MatchesByteByByteDumping) {
   std::mt19937 rng(7);
   for (DumpStyle style : {DumpStyle::kWideHex, DumpStyle::kChar}) {
-    for (std::size_t n : {0, 1, 3, 4, 15, 16, 17, 31, 32, 33, 47, 48, 64, 65, 200, 1000}) {
+    // 70000 bytes fill more than one of the output's blocks.
+    for (std::size_t n : {0, 1, 3, 4, 15, 16, 17, 31, 32, 33, 47, 48, 64, 65, 200, 1000, 70000}) {
       std::vector<std::uint8_t> bytes(n);
       for (auto& b : bytes) b = static_cast<std::uint8_t>(rng());
       EXPECT_EQ(Dump(style, bytes, true), Dump(style, bytes, false)) << int(style) << " " << n;
@@ -100,6 +102,48 @@ TEST(DumpBytes, MatchesByteByByteDumping) {
     r.WriteLine();
   });
   EXPECT_EQ(split, whole);
+  // A first line started with other than five characters.
+  for (DumpStyle style : {DumpStyle::kWideHex, DumpStyle::kChar}) {
+    auto prefixed = [&](bool bulk) {
+      return Render([&](RenderContext& r) {
+        r.Start("ab");
+        r.BeginDump();
+        if (bulk)
+          r.DumpBytes(style, bytes.data(), bytes.size());
+        else
+          for (auto b : bytes) r.DumpByte(style, b);
+        r.WriteLine();
+      });
+    };
+    EXPECT_EQ(prefixed(true), prefixed(false)) << int(style);
+  }
+}
+
+// The vector and the portable forms of the digits, and the pair table
+// against the single characters, for every byte value in every place.
+TEST(DumpBytes, FastFormsMatchThePlainOnes) {
+  std::vector<std::uint8_t> all(256 + 16);
+  for (std::size_t i = 0; i < all.size(); ++i) all[i] = static_cast<std::uint8_t>(i * 7);
+  for (std::size_t at = 0; at + 16 <= all.size(); ++at) {
+    char portable[35], fast[35], plain[35];
+    PutHexGroupsPortable(portable, &all[at]);
+    PutHexGroups(fast, &all[at]);
+    for (int i = 0, p = 0; i < 16; ++i) {
+      plain[p++] = kUpperHex[all[at + i]].high;
+      plain[p++] = kUpperHex[all[at + i]].low;
+      if (i % 4 == 3 && i < 15) plain[p++] = ' ';
+    }
+    EXPECT_EQ(std::string(portable, 35), std::string(plain, 35)) << at;
+    EXPECT_EQ(std::string(fast, 35), std::string(plain, 35)) << at;
+  }
+  for (int a = 0; a < 256; ++a)
+    for (int b = 0; b < 256; ++b) {
+      const std::uint8_t pair[2] = {static_cast<std::uint8_t>(a), static_cast<std::uint8_t>(b)};
+      char shown[2];
+      PutEbcdicPairs(shown, pair, 2);
+      ASSERT_EQ(shown[0], EbcdicDisplay(pair[0])) << a << " " << b;
+      ASSERT_EQ(shown[1], EbcdicDisplay(pair[1])) << a << " " << b;
+    }
 }
 
 TEST(EbcdicDisplay, ShowsLettersDigitsAndFivePunctuationMarks) {

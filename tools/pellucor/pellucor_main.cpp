@@ -71,9 +71,6 @@ int main(int argc, char** argv) {
     case pellucor::FormatResult::kWriteFailed:
       std::fprintf(stderr, "pellucor: cannot write %s: %s\n", outName, Reason(result));
       return 1;
-    case pellucor::FormatResult::kNoMemory:
-      std::fprintf(stderr, "pellucor: %s: %s\n", inName, pellucor::Describe(result));
-      return 1;
   }
   const bool written = IsStdio(outName) ? std::fflush(stdout) == 0 : file.Commit();
   if (!written) {
