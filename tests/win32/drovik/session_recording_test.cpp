@@ -70,7 +70,11 @@ TEST(DrovikSessionRecording, TypedKeysBecomeAScriptThatReplaysToTheSameScreen) {
   Drovik d;
   ASSERT_TRUE(d.Start());
   SessionWindow session;
-  ASSERT_TRUE(session.Start({"start", "keys ab@E@3"}));
+  ASSERT_TRUE(session.Start({"start"}));
+  // Typed as a user types them: two characters, then Enter and F3.
+  gui::TypeText(session.Window(), "ab");
+  PostMessageA(session.Window(), WM_KEYDOWN, VK_RETURN, 1);
+  PostMessageA(session.Window(), WM_KEYDOWN, VK_F3, 1);
   ASSERT_TRUE(session.WaitScreen("KEY PF3 IS NOT ASSIGNED"));
   ASSERT_TRUE(d.WaitRunState(2));
   ASSERT_TRUE(gui::WaitUntil([&] { return IsIconic(d.Main()) != 0; }));
