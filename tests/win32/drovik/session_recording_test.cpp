@@ -80,11 +80,10 @@ TEST(DrovikSessionRecording, TypedKeysBecomeAScriptThatReplaysToTheSameScreen) {
   ASSERT_TRUE(gui::WaitUntil([&] { return IsIconic(d.Main()) != 0; }));
   EXPECT_EQ(gui::TextOf(d.Main()), "Recording...");
 
-  // The runner stays an icon and stays open meanwhile.
+  // The runner stays an icon and stays open meanwhile (checked once the
+  // stop, posted after these, has been handled).
   PostMessageA(d.Main(), WM_SYSCOMMAND, SC_RESTORE, 0);
   PostMessageA(d.Main(), WM_SYSCOMMAND, SC_CLOSE, 0);
-  EXPECT_EQ(d.RunState(), 2);
-  EXPECT_TRUE(IsIconic(d.Main()));
   RedrawWindow(session.Window(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
   d.PaintNow();
   std::string dir = DosPath(TESSARIN_BINARY_DIR "/test-output");
@@ -96,6 +95,7 @@ TEST(DrovikSessionRecording, TypedKeysBecomeAScriptThatReplaysToTheSameScreen) {
   SaveAs(d, "replay.hcs");
   EXPECT_EQ(gui::ReadWholeFile(ScriptDir() + "replay.hcs"), "sendkey \"ab@E\"\r\nwait\r\nsendkey \"@3\"\r\nwait\r\n");
   EXPECT_EQ(gui::TextOf(d.Main()), kTitle);
+  EXPECT_TRUE(IsIconic(d.Main()));
   ASSERT_TRUE(d.Close());
 
   // The emulator's way to replay: connect to the session, then run the script.
