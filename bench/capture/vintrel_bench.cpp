@@ -1,11 +1,17 @@
 // VINTREL's cost per record once the pool is full, so that every call also
 // drops the oldest records to make room: the steady state of a long trace.
+// Beside it, its peers in the same run: the stamp alone, a precise clock
+// read, and a plain ring of the pool's size behind a lock.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+#include <cstring>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 #include "bios_clock.h"
+#include "record_pool.h"
 #include "trace_queue.h"
 
 namespace {
@@ -25,5 +31,53 @@ void BM_VintrelWithPoolFull(benchmark::State& state) {
   state.counters["queued"] = queue->nTraceCount;
 }
 BENCHMARK(BM_VintrelWithPoolFull)->Arg(64)->Arg(512);
+
+void BM_TickStamp(benchmark::State& state) {
+  capture::BiosClock clock;
+  for (auto _ : state) benchmark::DoNotOptimize(clock.Now());
+}
+BENCHMARK(BM_TickStamp);
+
+void BM_PreciseClockRead(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(std::chrono::system_clock::now());
+}
+BENCHMARK(BM_PreciseClockRead);
+
+// The least a bounded trace can cost: a ring of the pool's size, the oldest
+// bytes overwritten, behind a lock, with or without the stamp.
+class Ring {
+ public:
+  void Put(std::uint32_t stamp, const std::uint8_t* data, std::size_t n) {
+    std::lock_guard<std::mutex> hold(lock_);
+    std::uint8_t header[8];
+    std::memcpy(header, &stamp, 4);
+    std::memcpy(header + 4, &n, 4);
+    Copy(header, sizeof header);
+    Copy(data, n);
+  }
+
+ private:
+  void Copy(const std::uint8_t* from, std::size_t n) {
+    const std::size_t first = n < sizeof bytes_ - at_ ? n : sizeof bytes_ - at_;
+    std::memcpy(bytes_ + at_, from, first);
+    std::memcpy(bytes_, from + first, n - first);
+    at_ = (at_ + n) % sizeof bytes_;
+  }
+  std::mutex lock_;
+  std::uint8_t bytes_[capture::RecordPool::kArenaSize];
+  std::size_t at_ = 0;
+};
+
+void BM_RingWithLock(benchmark::State& state) {
+  const bool stamp = state.range(0);
+  capture::BiosClock clock;
+  auto ring = std::make_unique<Ring>();
+  std::vector<std::uint8_t> data(64, 0x5A);
+  for (auto _ : state) {
+    ring->Put(stamp ? clock.Now() : 0, data.data(), data.size());
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_RingWithLock)->ArgName("stamp")->Arg(0)->Arg(1);
 
 }  // namespace

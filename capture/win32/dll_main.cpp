@@ -8,7 +8,8 @@
 namespace vintrel {
 
 namespace {
-LocalClock localClock;
+LocalReadings localReadings;
+capture::BiosClock localClock(localReadings);
 capture::TraceQueue queue(localClock);
 HINSTANCE module = nullptr;
 }  // namespace

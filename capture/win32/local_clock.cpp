@@ -2,15 +2,15 @@
 
 #include <windows.h>
 
-#include "bios_clock.h"
-
 namespace vintrel {
 
-std::uint32_t LocalClock::Now() {
+// A read of memory the system updates at every timer interrupt.
+std::int64_t LocalReadings::MonotonicNanos() { return static_cast<std::int64_t>(GetTickCount64()) * 1'000'000; }
+
+std::int64_t LocalReadings::LocalMicrosOfDay() {
   SYSTEMTIME t;
   GetLocalTime(&t);
-  std::uint64_t ms = ((t.wHour * 60ull + t.wMinute) * 60 + t.wSecond) * 1000 + t.wMilliseconds;
-  return capture::TicksForMicros(ms * 1000);
+  return (((t.wHour * 60LL + t.wMinute) * 60 + t.wSecond) * 1000 + t.wMilliseconds) * 1000;
 }
 
 }  // namespace vintrel

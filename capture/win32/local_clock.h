@@ -1,14 +1,16 @@
-// The tick stamp from Windows' own local time, which follows the system's
-// time zone whatever the C runtime's TZ variable says.
+// The readings of the tick stamp under Windows: the system's tick count,
+// and Windows' own local time, which follows the system's time zone whatever
+// the C runtime's TZ variable says.
 #pragma once
 
-#include "tick_source.h"
+#include "bios_clock.h"
 
 namespace vintrel {
 
-class LocalClock : public capture::TickSource {
+class LocalReadings : public capture::ClockReadings {
  public:
-  std::uint32_t Now() override;
+  std::int64_t MonotonicNanos() override;
+  std::int64_t LocalMicrosOfDay() override;
 };
 
 }  // namespace vintrel
