@@ -5,6 +5,7 @@
 #include "about_box.h"
 #include "file_dialogs.h"
 #include "format_trace.h"
+#include "output_file.h"
 #include "pellucor_strings.h"
 #include "progress_view.h"
 
@@ -13,6 +14,9 @@ namespace {
 
 constexpr char kClassName[] = "PELLUCOR";
 constexpr char kTitle[] = " PELLUCOR - Trace File Formatter ";
+constexpr char kSameFileText[] =
+    "The output file is the dump file itself.\n"
+    "The dump is left as it is; choose another name for the output.";
 
 HINSTANCE g_instance;
 FileDialogs g_dialogs;  // keeps the chosen names from one run to the next
@@ -27,18 +31,25 @@ void OnOpen(HWND hwnd) {
   if (!g_dialogs.ChooseOutput(g_instance, hwnd)) return;
   std::FILE* in = std::fopen(g_dialogs.DumpName(), "rb");
   if (!in) return;
-  std::FILE* out = std::fopen(g_dialogs.OutputName(), "wb");
-  if (!out) {
+  // Replacing the dump by its own formatted text would destroy it.
+  if (IsSameFile(in, g_dialogs.OutputName())) {
+    std::fclose(in);
+    MessageBoxA(hwnd, kSameFileText, "PELLUCOR", MB_OK | MB_ICONEXCLAMATION);
+    return;
+  }
+  OutputFile out;
+  if (!out.Open(g_dialogs.OutputName())) {
     std::fclose(in);
     return;
   }
   ProgressView progress(hwnd);
   FileInput input(in);
-  FileOutput output(out);
+  FileOutput output(out.stream());
   FormatResult result = FormatTrace(input, output, CurrentHeaderDate(), &progress);
   std::fclose(in);
-  const bool closed = std::fclose(out) == 0;
-  progress.ShowFinished(Succeeded(result) && closed);
+  // A failed format leaves the target as it was.
+  const bool written = Succeeded(result) && out.Commit();
+  progress.ShowFinished(written);
 }
 
 void OnCommand(HWND hwnd, int id) {

@@ -60,6 +60,17 @@ class PellucorGui : public ::testing::Test {
     ASSERT_TRUE(SendMessageTimeoutA(main_, WM_NULL, 0, 0, SMTO_NORMAL, 10000, &r));
   }
 
+  // The message box of the program that shows a text containing part.
+  HWND WaitForBox(const std::string& part) {
+    HWND box = nullptr;
+    gui::WaitUntil([&] {
+      for (HWND w : gui::TopWindows(app_->Id(), "#32770"))
+        if (GetDlgItem(w, 0xFFFF) && gui::MessageBoxText(w).find(part) != std::string::npos) box = w;
+      return box != nullptr;
+    });
+    return box;
+  }
+
   std::string FilterShown(HWND dialog) {
     HWND combo = GetDlgItem(dialog, kFilterCombo);
     return combo ? gui::TextOf(combo) : "";
@@ -105,16 +116,29 @@ TEST_F(PellucorGui, SecondRunOffersTheLastNamesAndAsksBeforeReplacing) {
 
   FormatThroughDialogs("", "");
   // The replace question is a message box of its own beside the Save dialog.
-  HWND box = nullptr;
-  ASSERT_TRUE(gui::WaitUntil([&] {
-    for (HWND w : gui::TopWindows(app_->Id(), "#32770"))
-      if (GetDlgItem(w, 0xFFFF)) box = w;
-    return box != nullptr;
-  }));
-  EXPECT_NE(gui::MessageBoxText(box).find("already exists"), std::string::npos);
+  HWND box = WaitForBox("already exists");
+  ASSERT_TRUE(box);
   gui::PressButton(box, IDYES);
   WaitIdle();
   EXPECT_EQ(WithoutDate(gui::ReadWholeFile(output_)), WithoutDate(golden_));
+}
+
+TEST_F(PellucorGui, TheDumpItselfIsNeverTheOutputWhateverItsName) {
+  const std::string link = dir_ + "link.RAW";
+  ASSERT_TRUE(CreateHardLinkA(link.c_str(), dump_.c_str(), nullptr));
+  const std::string raw = gui::ReadWholeFile(dump_);
+  for (const std::string& name : {dump_, link}) {
+    FormatThroughDialogs(dump_, name);
+    HWND replace = WaitForBox("already exists");
+    ASSERT_TRUE(replace);
+    gui::PressButton(replace, IDYES);
+    HWND refusal = WaitForBox("The output file is the dump file itself.");
+    ASSERT_TRUE(refusal) << name;
+    gui::PressButton(refusal, IDOK);
+    WaitIdle();
+    EXPECT_EQ(gui::ReadWholeFile(dump_), raw) << name;
+  }
+  DeleteFileA(link.c_str());
 }
 
 TEST_F(PellucorGui, CancelInEitherDialogWritesNothing) {
