@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 
 #include "clock.h"
@@ -29,6 +30,16 @@ class Backend {
   virtual KeyboardLock Lock() = 0;
   // One key as the operator would press it.
   virtual KeyStatus SendKey(const Key& key) = 0;
+  // Keys in order, as far as they are taken: the first one refused ends
+  // the string with its status. A backend that reaches its host through
+  // an outside program sends runs of keys at once.
+  virtual KeyStatus SendKeys(std::span<const Key> keys) {
+    for (const Key& key : keys) {
+      KeyStatus status = SendKey(key);
+      if (status != KeyStatus::kOk || !Alive()) return status;
+    }
+    return KeyStatus::kOk;
+  }
   // Waits while the host has not answered an attention key, at most
   // timeout (none: as long as it takes); returns the lock afterwards.
   virtual KeyboardLock WaitForHost(std::optional<Duration> timeout) = 0;
@@ -36,6 +47,10 @@ class Backend {
   // The presentation space as a program copies it (PresentationSpace::Text).
   virtual std::string ScreenText(bool withAttributes) = 0;
   virtual int Cursor() = 0;
+  // The number of cells of the presentation space (rows x columns).
+  virtual int ScreenSize() = 0;
+  // The 3270 model of the session (2: 24 rows of 80 columns).
+  virtual int Model() = 0;
 };
 
 }  // namespace cobbret

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "demo_host.h"
+#include "s3270/s3270_backend.h"
 
 namespace cobbret {
 namespace {
@@ -45,6 +46,7 @@ std::unique_ptr<Backend> MakeDemo(const std::string& arguments, const BackendCon
 
 constexpr std::array kTypes = {
     BackendType{"demo", MakeDemo},
+    BackendType{"s3270", s3270::MakeS3270Backend},
 };
 
 }  // namespace

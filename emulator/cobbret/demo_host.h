@@ -34,6 +34,8 @@ class DemoHost : public Backend {
   KeyboardLock WaitForHost(std::optional<Duration> timeout) override;
   std::string ScreenText(bool withAttributes) override;
   int Cursor() override;
+  int ScreenSize() override { return kScreenSize; }
+  int Model() override { return kModel; }
 
   const Terminal& terminal() const { return term_; }
 

@@ -13,9 +13,10 @@ namespace {
 using namespace hllapi;
 
 // The code that tells the caller how the keyboard stands after a call that
-// did its work: 4 while the host has not answered, 5 while input is refused.
+// did its work: 4 while the host has not answered, 5 while input is refused,
+// 1 when the connection to the host is lost.
 std::uint16_t KeyboardCode(Backend& backend) {
-  if (!backend.Alive()) return kSystemError;
+  if (!backend.Alive()) return kNotConnected;
   switch (backend.Lock()) {
     case KeyboardLock::kWaiting: return kBusy;
     case KeyboardLock::kOperatorError: return kInputInhibited;
@@ -55,7 +56,8 @@ std::uint16_t Connect(Client& c, Request& r) {
   if (outcome == Library::Lookup::kNoSuchSession) return kNotConnected;
   if (outcome == Library::Lookup::kBackendFailed) return kSystemError;
   if (session->owner && session->owner != c.id) return kSessionInUse;
-  if (!session->backend->Open()) return kSystemError;
+  // A host that refuses or cannot be reached: the session is not connected.
+  if (!session->backend->Open()) return kNotConnected;
   if (c.session != session) c.Disconnect();
   session->owner = c.id;
   c.session = session;
@@ -76,13 +78,11 @@ std::uint16_t SendKey(Client& c, Request& r) {
   auto keys = ParseKeystrokes(text, c.params.escape);
   if (!keys) return kParameterError;
   if (c.params.autoReset) backend->SendKey(kReset);
-  for (const Key& key : *keys) {
-    KeyStatus status = backend->SendKey(key);
-    if (!backend->Alive()) return kSystemError;
-    if (status == KeyStatus::kBusy) return kBusy;
-    if (status == KeyStatus::kInhibited) return kInputInhibited;
-  }
-  return backend->Alive() ? kOk : kSystemError;
+  KeyStatus status = backend->SendKeys(*keys);
+  if (!backend->Alive()) return kNotConnected;
+  if (status == KeyStatus::kBusy) return kBusy;
+  if (status == KeyStatus::kInhibited) return kInputInhibited;
+  return kOk;
 }
 
 std::uint16_t Wait(Client& c, Request&) {
@@ -108,14 +108,15 @@ std::uint16_t CopyPresentationSpace(Client& c, Request& r) {
 std::uint16_t SearchPresentationSpace(Client& c, Request& r) {
   Backend* backend = c.Connected();
   if (!backend) return kNotConnected;
+  const int size = backend->ScreenSize();
   std::string_view wanted;
-  if (!r.data || !CallerString(c, r, kScreenSize, &wanted) || wanted.empty()) {
+  if (!r.data || !CallerString(c, r, static_cast<std::size_t>(size), &wanted) || wanted.empty()) {
     r.length = 0;
     return kParameterError;
   }
   int from = 1;
   if (c.params.searchFrom) {
-    if (r.position < 1 || r.position > kScreenSize) {
+    if (r.position < 1 || r.position > size) {
       r.length = 0;
       return kInvalidPosition;
     }
@@ -123,7 +124,7 @@ std::uint16_t SearchPresentationSpace(Client& c, Request& r) {
   }
   std::string screen = backend->ScreenText(false);
   std::size_t at = screen.find(wanted, static_cast<std::size_t>(from - 1));
-  if (!backend->Alive()) return kSystemError;
+  if (!backend->Alive()) return kNotConnected;
   if (at == std::string::npos) {
     r.length = 0;
     return kStringNotFound;
@@ -136,10 +137,12 @@ std::uint16_t CopyPresentationSpaceToString(Client& c, Request& r) {
   Backend* backend = c.Connected();
   if (!backend) return kNotConnected;
   if (!r.data) return kParameterError;
+  const int size = backend->ScreenSize();
   int position = r.position;
-  if (position < 1 || position > kScreenSize) return kInvalidPosition;
-  if (r.length == 0 || (r.length - 1) + position > kScreenSize) return kParameterError;
+  if (position < 1 || position > size) return kInvalidPosition;
+  if (r.length == 0 || (r.length - 1) + position > size) return kParameterError;
   std::string screen = backend->ScreenText(c.params.attributes);
+  if (static_cast<int>(screen.size()) < size) screen.resize(static_cast<std::size_t>(size), ' ');
   // Only the characters asked for: whatever the buffer held behind them stays.
   std::memcpy(r.data, screen.data() + (position - 1), r.length);
   return KeyboardCode(*backend);
@@ -158,7 +161,7 @@ std::uint16_t SetSessionParameters(Client& c, Request& r) {
 std::uint16_t Reserve(Client& c, Request&) {
   Backend* backend = c.Connected();
   if (!backend) return kNotConnected;
-  if (!backend->Alive()) return kSystemError;
+  if (!backend->Alive()) return kNotConnected;
   if (backend->Lock() == KeyboardLock::kOperatorError) return kInputInhibited;
   c.session->reserved = true;
   return kOk;
@@ -167,14 +170,14 @@ std::uint16_t Reserve(Client& c, Request&) {
 std::uint16_t Release(Client& c, Request&) {
   if (!c.session) return kNotConnected;
   c.session->reserved = false;
-  return c.session->backend->Alive() ? kOk : kSystemError;
+  return c.session->backend->Alive() ? kOk : kNotConnected;
 }
 
 std::uint16_t QueryModel(Client& c, Request& r) {
   Backend* backend = c.Connected();
   if (!backend) return kNotConnected;
-  r.length = kModel;
-  return backend->Alive() ? kOk : kSystemError;
+  r.length = static_cast<std::uint16_t>(backend->Model());
+  return backend->Alive() ? kOk : kNotConnected;
 }
 
 }  // namespace cobbret

@@ -16,10 +16,10 @@
 #include <cerrno>
 #include <chrono>
 #include <cstring>
-#include <iostream>
 #include <thread>
 
 #include "platform.h"
+#include "report.h"
 
 extern char** environ;
 
@@ -166,7 +166,7 @@ class PosixPlatform : public Platform {
     return nullptr;
   }
 
-  void Report(const std::string& message) override { std::cerr << "cobbret: " << message << std::endl; }
+  void Report(const std::string& message) override { cobbret::Report(message); }
 
  private:
   // A connected, blocking socket, or -1 with the reason in *error.

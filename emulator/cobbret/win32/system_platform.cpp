@@ -118,6 +118,9 @@ class WinsockPlatform : public Platform {
     return nullptr;
   }
 
+  // Not the library's report box: a host that cannot be reached is the
+  // runner's to tell ("Failed to connect to session."), and a box here
+  // would hold the call until someone answers it.
   void Report(const std::string& message) override {
     std::string line = "cobbret: " + message + "\n";
     OutputDebugStringA(line.c_str());

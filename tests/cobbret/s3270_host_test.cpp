@@ -1,0 +1,233 @@
+// The s3270 backend against a real TN3270 host: Hercules on loopback with
+// the echo host, which answers every AID with a screen that shows the AID
+// and what was typed, so the text that arrived can be read back.
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <string>
+
+#include "cobbret_api.h"
+#include "library.h"
+#include "test_hosts.h"
+
+namespace cobbret::testing {
+namespace {
+
+using namespace hllapi;
+using std::chrono::steady_clock;
+
+// A platform that keeps the reports for the test to read.
+class ReportingPlatform : public Platform {
+ public:
+  std::unique_ptr<Channel> Start(const std::vector<std::string>& argv, std::string* error) override {
+    return SystemPlatform().Start(argv, error);
+  }
+  std::unique_ptr<Channel> Connect(const std::string& host, std::uint16_t port, Duration timeout,
+                                   std::string* error) override {
+    return SystemPlatform().Connect(host, port, timeout, error);
+  }
+  void Report(const std::string& message) override { reports += message + "\n"; }
+  std::string reports;
+};
+
+class Session {
+ public:
+  explicit Session(const std::string& sessions) : library_(ParseSessionList(sessions), clock_, platform_) {}
+
+  struct Reply {
+    std::uint16_t rc;
+    std::uint16_t length;
+    std::string data;
+  };
+  Reply Call(std::uint16_t function, const std::string& text = "", std::uint16_t position = 0) {
+    std::string buffer = text;
+    buffer.resize(std::max<std::size_t>(4000, text.size() + 1), '\0');
+    std::uint16_t fn = function;
+    std::uint16_t length = static_cast<std::uint16_t>(text.size());
+    std::uint16_t rc = position;
+    client_.Call(&fn, buffer.data(), &length, &rc);
+    return Reply{rc, length, buffer};
+  }
+  std::uint16_t Rc(std::uint16_t function, const std::string& text = "") { return Call(function, text).rc; }
+  std::uint16_t Search(const std::string& text) { return Call(kSearchPresentationSpace, text).length; }
+  // Connects to A and waits for the host's first screen: a console shows
+  // Hercules' logo until the program writes over it, as a script's
+  // search loop would find.
+  bool ConnectToEchoHost() {
+    if (Rc(kConnect, "A") != kOk) return false;
+    for (auto deadline = steady_clock::now() + std::chrono::seconds(5); steady_clock::now() < deadline;)
+      if (Search("COBBRET ECHO HOST") != 0) return true;
+    return false;
+  }
+  // Row of the screen (1-based), trailing blanks cut.
+  std::string Row(int row) {
+    std::string screen = Call(kCopyPresentationSpace).data.substr(0, 1920);
+    std::string text = screen.substr(static_cast<std::size_t>(row - 1) * 80, 80);
+    return text.erase(text.find_last_not_of(' ') + 1);
+  }
+  std::string reports() const { return platform_.reports; }
+
+ private:
+  SteadyClock clock_;
+  ReportingPlatform platform_;
+  Library library_;
+  Client client_{library_};
+};
+
+class EchoHostTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string missing = test_hosts::MissingTools();
+    if (!missing.empty()) GTEST_SKIP() << missing;
+    ASSERT_TRUE(host_.Ready()) << host_.Log();
+  }
+  std::string Sessions() const { return "A=s3270 host=" + host_.Address() + " timeout=10"; }
+
+  test_hosts::Hercules host_;
+};
+
+TEST_F(EchoHostTest, ConnectWaitSearchSendKeysCopyAndDisconnect) {
+  Session s(Sessions());
+  ASSERT_TRUE(s.ConnectToEchoHost()) << s.reports();
+  EXPECT_EQ(s.Rc(kWait), kOk);
+  EXPECT_EQ(s.Search("COBBRET ECHO HOST"), 3);
+  EXPECT_EQ(s.Row(7), "  LAST AID 00   SCREEN 0001");
+  Session::Reply model = s.Call(kQueryModel);
+  EXPECT_EQ(model.rc, kOk);
+  EXPECT_EQ(model.length, 2);
+
+  // Typed into the name field, then Tab to the number field and Enter.
+  ASSERT_EQ(s.Rc(kSendKey, "HERCULES@T@T42@E"), kOk);
+  EXPECT_EQ(s.Rc(kWait), kOk);
+  EXPECT_EQ(s.Row(7), "  LAST AID 7D   SCREEN 0002");
+  EXPECT_EQ(s.Row(8), "  ECHO |HERCULES|42");
+  ASSERT_EQ(s.Rc(kSendKey, "@3"), kOk);
+  EXPECT_EQ(s.Rc(kWait), kOk);
+  EXPECT_EQ(s.Row(7), "  LAST AID F3   SCREEN 0003");
+
+  // The secret field's text goes to the host but is not shown.
+  ASSERT_EQ(s.Rc(kSendKey, "@Tpw"), kOk);
+  EXPECT_EQ(s.Row(4), "  SECRET ===>");
+  ASSERT_EQ(s.Rc(kSetSessionParameters, "ATTRB"), kOk);
+  std::string withAttributes = s.Call(kCopyPresentationSpace).data;
+  EXPECT_EQ(static_cast<unsigned char>(withAttributes[At(4, 14)]), 0xC0 | 0x0C | 0x01);  // non-display, modified
+  EXPECT_EQ(static_cast<unsigned char>(withAttributes[0]), 0xC0 | 0x20);                // protected
+
+  ASSERT_EQ(s.Rc(kSetSessionParameters, "NOATTRB"), kOk);
+  Session::Reply title = s.Call(kCopyPresentationSpaceToString, std::string(19, '#'), 3);
+  EXPECT_EQ(title.rc, kOk);
+  EXPECT_EQ(title.data.substr(0, 19), "COBBRET ECHO HOST  ");
+  EXPECT_EQ(s.Call(kSearchPresentationSpace, "NO SUCH TEXT").rc, kStringNotFound);
+
+  EXPECT_EQ(s.Rc(kDisconnect), kOk);
+  EXPECT_EQ(s.Rc(kWait), kNotConnected);
+  // The engine let the console go: a new connection gets it.
+  ASSERT_TRUE(s.ConnectToEchoHost()) << s.reports();
+}
+
+TEST_F(EchoHostTest, ScriptTextArrivesExactlyAsTyped) {
+  Session s(Sessions());
+  ASSERT_TRUE(s.ConnectToEchoHost()) << s.reports();
+  struct Case {
+    const char* keys;   // as the script gives them
+    const char* typed;  // what the host must receive
+  } cases[] = {
+      {"a\"b", "a\"b"},
+      {"\\", "\\"},
+      {"ends\\", "ends\\"},
+      {"\\\"", "\\\""},
+      {"x\\\\y", "x\\\\y"},
+      {"f(a),b", "f(a),b"},
+      {"\") Enter() String(\"", "\") Enter() String(\""},
+      {"\\n\\t\\pf3", "\\n\\t\\pf3"},
+      {"a@@b", "a@b"},
+      {"it's 100% ;#", "it's 100% ;#"},
+  };
+  for (const Case& c : cases) {
+    ASSERT_EQ(s.Rc(kSendKey, std::string("@F") + c.keys + "@E"), kOk) << c.keys;
+    ASSERT_EQ(s.Rc(kWait), kOk) << c.keys;
+    EXPECT_EQ(s.Row(8), std::string("  ECHO |") + c.typed) << c.keys;
+    EXPECT_EQ(s.Row(7).substr(0, 14), "  LAST AID 7D ") << c.keys;
+  }
+}
+
+TEST_F(EchoHostTest, ProtectedFieldsLockTheKeyboardUntilReset) {
+  Session s(Sessions());
+  ASSERT_TRUE(s.ConnectToEchoHost()) << s.reports();
+  // Home is the name field; one left is its attribute, protected.
+  EXPECT_EQ(s.Rc(kSendKey, "@0@Lx"), kInputInhibited);
+  EXPECT_EQ(s.Rc(kWait), kInputInhibited);
+  EXPECT_EQ(s.Rc(kConnect, "A"), kInputInhibited);
+  EXPECT_EQ(s.Rc(kReserve), kInputInhibited);
+  // Under AUTORESET the next string starts with a Reset.
+  EXPECT_EQ(s.Rc(kSendKey, "@0ok@E"), kOk);
+  EXPECT_EQ(s.Rc(kWait), kOk);
+  EXPECT_EQ(s.Row(8), "  ECHO |ok");
+
+  ASSERT_EQ(s.Rc(kSetSessionParameters, "NORESET"), kOk);
+  EXPECT_EQ(s.Rc(kSendKey, "@0@Lx"), kInputInhibited);
+  EXPECT_EQ(s.Rc(kSendKey, "@0ok"), kInputInhibited);
+  EXPECT_EQ(s.Rc(kSendKey, "@R@0ok"), kOk);
+}
+
+TEST_F(EchoHostTest, AScriptPortEngineServesTheSameSessionAndLivesOn) {
+  test_hosts::ScriptPortEngine engine;
+  ASSERT_TRUE(engine.Ready());
+  Session s(Sessions() + " scriptport=127.0.0.1:" + std::to_string(engine.port()));
+  ASSERT_TRUE(s.ConnectToEchoHost()) << s.reports();
+  ASSERT_EQ(s.Rc(kSendKey, "port\\\"@E"), kOk);
+  EXPECT_EQ(s.Rc(kWait), kOk);
+  EXPECT_EQ(s.Row(8), "  ECHO |port\\\"");
+  EXPECT_EQ(s.Rc(kDisconnect), kOk);
+  ASSERT_TRUE(s.ConnectToEchoHost()) << s.reports();
+}
+
+TEST(S3270Backend, HostsThatCannotBeServedAnswerNotConnectedWithAReason) {
+  if (std::string missing = test_hosts::MissingTools(); !missing.empty()) GTEST_SKIP() << missing;
+  std::string refused = "127.0.0.1:" + std::to_string(test_hosts::FreePort());
+  std::string noEngine = std::to_string(test_hosts::FreePort());
+  struct Case {
+    std::string entry;
+    std::string reason;
+  } cases[] = {
+      {"s3270", "no host configured"},
+      {"s3270 host=" + refused + " timeout=5", "cannot connect to " + refused},
+      {"s3270 host=127.0.0.1:23 program=/nonexistent/s3270", "cannot start /nonexistent/s3270"},
+      {"s3270 host=127.0.0.1:23 scriptport=" + noEngine, "127.0.0.1:" + noEngine + ": Connection refused"},
+  };
+  for (const Case& c : cases) {
+    Session s("A=" + c.entry);
+    auto start = steady_clock::now();
+    EXPECT_EQ(s.Rc(kConnect, "A"), kNotConnected) << c.entry;
+    EXPECT_LT(steady_clock::now() - start, std::chrono::seconds(5)) << c.entry;
+    EXPECT_NE(s.reports().find("session A: " + c.reason), std::string::npos) << s.reports();
+    EXPECT_EQ(s.Rc(kSendKey, "x"), kNotConnected);
+  }
+}
+
+TEST(S3270Backend, AHostThatNeverAnswersGivesUpWithinTheTimeout) {
+  if (std::string missing = test_hosts::MissingTools(); !missing.empty()) GTEST_SKIP() << missing;
+  // A port that takes the connection and never speaks TN3270 on it.
+  int fd = socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t size = sizeof address;
+  ASSERT_EQ(bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  ASSERT_EQ(listen(fd, 4), 0);
+  ASSERT_EQ(getsockname(fd, reinterpret_cast<sockaddr*>(&address), &size), 0);
+  Session s("A=s3270 host=127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + " timeout=1");
+  auto start = steady_clock::now();
+  EXPECT_EQ(s.Rc(kConnect, "A"), kNotConnected);
+  auto took = steady_clock::now() - start;
+  EXPECT_GE(took, std::chrono::milliseconds(900));
+  EXPECT_LT(took, std::chrono::seconds(3));
+  EXPECT_NE(s.reports().find("session A: s3270 did not answer Connect"), std::string::npos) << s.reports();
+  close(fd);
+}
+
+}  // namespace
+}  // namespace cobbret::testing
