@@ -84,7 +84,7 @@ TEST_F(ConfiguredSessionsTest, EachUnusableEntryIsReportedOnceWithWhereItStands)
   for (int round = 0; round < 2; ++round)
     for (const char* letter : {"B", "C", "E"}) EXPECT_EQ(Rc(kConnect, letter), kSystemError);
   ASSERT_EQ(reports.size(), 4u);
-  EXPECT_EQ(reports[1], "COBBRET_SESSIONS entry 2: \"nonesuch\": no such backend (there are: demo)");
+  EXPECT_EQ(reports[1], "COBBRET_SESSIONS entry 2: \"nonesuch\": no such backend (there are: demo s3270)");
   EXPECT_EQ(reports[2],
             "COBBRET_SESSIONS entry 3: \"demo delay=x\": delay takes a number of milliseconds from 0 to 86400000 "
             "(a day), not \"x\"");

@@ -218,13 +218,10 @@ int S3270Backend::ScreenSize() {
 
 int S3270Backend::Model() { return status_.model > 0 ? status_.model : options_.model; }
 
-std::unique_ptr<Backend> MakeS3270Backend(const std::string& arguments, const BackendContext& context) {
-  std::string error;
+std::unique_ptr<Backend> MakeS3270Backend(const std::string& arguments, const BackendContext& context,
+                                          std::string& error) {
   std::optional<Options> options = ParseOptions(arguments, &error);
-  if (!options) {
-    context.platform.Report(std::string("session ") + context.shortName + ": " + error);
-    return nullptr;
-  }
+  if (!options) return nullptr;
   return std::make_unique<S3270Backend>(std::move(*options), context);
 }
 

@@ -53,7 +53,9 @@ class S3270Backend : public Backend {
   bool operatorError_ = false;
 };
 
-// The factory's row: null when the arguments are unusable.
-std::unique_ptr<Backend> MakeS3270Backend(const std::string& arguments, const BackendContext& context);
+// The factory's row: null, with the reason in error, when the arguments
+// are unusable.
+std::unique_ptr<Backend> MakeS3270Backend(const std::string& arguments, const BackendContext& context,
+                                          std::string& error);
 
 }  // namespace cobbret::s3270
