@@ -119,7 +119,7 @@ bool ParseIfCondition(const char* arguments, IfCondition* out) {
   const char* p = arguments;
   if (!ReadWord(&p, out->registerName, sizeof out->registerName)) return false;
 
-  const char* ops = BuiltInText(IDS_IF_OPERATORS);
+  static const char* const ops = BuiltInText(IDS_IF_OPERATORS);
   while (IsWhite(*p)) ++p;
   std::size_t opLength = 0;
   while (p[opLength] && std::strchr(ops, p[opLength])) ++opLength;
@@ -140,7 +140,9 @@ bool ParseIfCondition(const char* arguments, IfCondition* out) {
   std::size_t len = std::strlen(out->registerName);
   if (len != 3) return false;
   for (std::size_t i = 0; i < 3; ++i) reg[i] = LowerAscii(out->registerName[i]);
-  return std::strcmp(reg, BuiltInText(IDS_DISPLAY_RET)) == 0 || std::strcmp(reg, BuiltInText(IDS_DISPLAY_CTR)) == 0;
+  static const char* const ret = BuiltInText(IDS_DISPLAY_RET);
+  static const char* const ctr = BuiltInText(IDS_DISPLAY_CTR);
+  return std::strcmp(reg, ret) == 0 || std::strcmp(reg, ctr) == 0;
 }
 
 DisplayKind ParseDisplay(const char* arguments, char text[kQuotedMax + 1]) {

@@ -62,10 +62,52 @@ std::string_view KeywordOf(const CommandRow& row) {
   return text ? text : "";
 }
 
+namespace {
+
+// The keywords in a small open-addressed hash table, built from the command
+// table once, at the first look-up: a line's keyword is then found with a
+// hash and, as a rule, one comparison.
+class KeywordIndex {
+ public:
+  KeywordIndex() {
+    // In table order, so that of two rows with one keyword the first is found.
+    for (const CommandRow& row : kCommands) {
+      const std::string_view keyword = KeywordOf(row);
+      if (keyword.empty() || Find(keyword)) continue;
+      std::size_t at = SlotOf(keyword);
+      while (slots_[at].row) at = (at + 1) % kSlots;
+      slots_[at] = {keyword, &row};
+    }
+  }
+
+  const CommandRow* Find(std::string_view token) const {
+    if (token.empty()) return nullptr;
+    for (std::size_t at = SlotOf(token); slots_[at].row; at = (at + 1) % kSlots)
+      if (slots_[at].keyword == token) return slots_[at].row;
+    return nullptr;
+  }
+
+ private:
+  static constexpr std::size_t kSlots = 64;  // a power of two, well above the 26 rows
+  static_assert(kSlots > std::tuple_size_v<decltype(kCommands)>);
+
+  static std::size_t SlotOf(std::string_view s) {
+    const auto first = static_cast<unsigned char>(s.front()), last = static_cast<unsigned char>(s.back());
+    return (s.size() * 131 + first * 31 + last) % kSlots;
+  }
+
+  struct Slot {
+    std::string_view keyword;
+    const CommandRow* row = nullptr;
+  };
+  std::array<Slot, kSlots> slots_{};
+};
+
+}  // namespace
+
 const CommandRow* FindCommand(std::string_view token) {
-  for (const CommandRow& row : kCommands)
-    if (KeywordOf(row) == token) return &row;
-  return nullptr;
+  static const KeywordIndex index;
+  return index.Find(token);
 }
 
 }  // namespace runner

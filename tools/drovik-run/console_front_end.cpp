@@ -7,7 +7,8 @@
 
 namespace drovik_run {
 
-ConsoleFrontEnd::ConsoleFrontEnd(std::ostream& out) : out_(out), label_(runner::LoadText(IDS_COMMAND_PROMPT)) {}
+ConsoleFrontEnd::ConsoleFrontEnd(std::ostream& out)
+    : out_(out), prompt_(runner::LoadText(IDS_COMMAND_PROMPT)), label_(prompt_) {}
 
 runner::BoxAnswer ConsoleFrontEnd::ShowMessage(runner::BoxOwner, const char* text, const char* caption,
                                                runner::BoxIcon, runner::BoxButtons buttons) {
@@ -26,7 +27,7 @@ void ConsoleFrontEnd::PostRunMessage(runner::RunMessage message) {
 void ConsoleFrontEnd::ScrollHistory() {
   out_ << label_ << commandLine_ << '\n';
   commandLine_ = " ";
-  label_ = runner::LoadText(IDS_COMMAND_PROMPT);
+  label_ = prompt_;
   if (psShown_) PrintPs();
   psShown_ = false;
 }

@@ -35,6 +35,7 @@ class ConsoleFrontEnd : public runner::QueuedFrontEnd {
   void PrintPs();
 
   std::ostream& out_;
+  const std::string prompt_;  // row 8's label after every line
   std::string label_;
   bool runStarted_ = false;
   bool runEndPosted_ = false;
