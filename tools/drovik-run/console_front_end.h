@@ -31,6 +31,11 @@ class ConsoleFrontEnd : public runner::QueuedFrontEnd {
   void ScrollHistory() override;
   void ShowPsWindow() override;
 
+ protected:
+  // Prints one line that scrolls into the history.
+  virtual void PrintHistoryLine(const std::string& line) { out_ << line << '\n'; }
+  std::ostream& out() { return out_; }
+
  private:
   void PrintPs();
 

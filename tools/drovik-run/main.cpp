@@ -8,6 +8,7 @@
 #include <iostream>
 #include <string>
 
+#include "ci_command.h"
 #include "descriptor_output.h"
 #include "entry.h"
 #include "script_run.h"
@@ -26,8 +27,10 @@ std::string ProgramDir() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2 || std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0) {
+  const bool ci = drovik_run::IsCiCommand(argc, argv);
+  if (!ci && (argc != 2 || std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
     std::cerr << "usage: drovik-run SCRIPT.hcs\n"
+                 "       drovik-run [--junit REPORT.xml] [--timeout SECONDS] SCRIPT.hcs...\n"
                  "Runs the script against the session library (sessions from cobbret.ini beside\n"
                  "this program or COBBRET_SESSIONS; by default every letter is a demo host).\n"
                  "Exit status: 0 the run ended, 1 an error ended it, 2 it could not start,\n"
@@ -40,6 +43,7 @@ int main(int argc, char** argv) {
     return drovik_run::kHistoryLost;
   }
   cobbret::SetModuleDir(ProgramDir());
+  if (ci) return drovik_run::RunCiCommand(argc, argv, cobbret::Entry);
   drovik_run::DescriptorOutput history(STDOUT_FILENO);
   std::ostream out(&history);
   int status = drovik_run::RunScript(argv[1], out, std::cerr, cobbret::Entry);

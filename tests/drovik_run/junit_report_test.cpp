@@ -1,0 +1,202 @@
+// drovik-run for CI: several scripts in one call, each against fresh
+// sessions, with --junit and --timeout; the report read back by junitparser,
+// the library CI tools merge such reports with.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Result {
+  int status = -1;
+  std::string output;
+};
+
+Result Shell(const std::string& command) {
+  Result result;
+  std::FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe) return result;
+  char buffer[4096];
+  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) result.output.append(buffer, n);
+  int raw = pclose(pipe);
+  result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  return result;
+}
+
+// drovik-run with the sessions and arguments; standard error is dropped.
+Result DrovikRun(const std::string& sessions, const std::string& arguments) {
+  return Shell("COBBRET_SESSIONS='" + sessions + "' COBBRET_INI=/nonexistent '" TESSARIN_BINARY_DIR
+               "/bin/drovik-run' " + arguments + " 2>/dev/null");
+}
+
+fs::path Dir() {
+  fs::path dir = fs::temp_directory_path() / "drovik-run-junit";
+  fs::create_directories(dir);
+  return dir;
+}
+
+std::string WriteScript(const std::string& name, std::initializer_list<const char*> lines) {
+  fs::path path = Dir() / name;
+  std::ofstream out(path, std::ios::binary);
+  for (const char* line : lines) out << line << "\r\n";
+  return path.string();
+}
+
+// The value of "key" in one JSON line of read_junit.py: a string decoded to
+// UTF-8, or the text of a number; "results" gives the first result's object.
+std::string Json(const std::string& line, const std::string& key) {
+  std::size_t at = line.find("\"" + key + "\": ");
+  if (at == std::string::npos) return "<missing " + key + ">";
+  at += key.size() + 4;
+  if (line[at] != '"') return line.substr(at, line.find_first_of(",}", at) - at);
+  std::string value;
+  for (++at; at < line.size() && line[at] != '"'; ++at) {
+    if (line[at] != '\\') {
+      value += line[at];
+      continue;
+    }
+    const char c = line[++at];
+    if (c == 'n') value += '\n';
+    else if (c == 't') value += '\t';
+    else if (c == 'r') value += '\r';
+    else if (c != 'u') value += c;
+    else {
+      const unsigned code = std::stoul(line.substr(at + 1, 4), nullptr, 16);
+      at += 4;
+      if (code < 0x80) value += static_cast<char>(code);
+      else if (code < 0x800) value += {static_cast<char>(0xC0 | code >> 6), static_cast<char>(0x80 | (code & 0x3F))};
+      else
+        value += {static_cast<char>(0xE0 | code >> 12), static_cast<char>(0x80 | ((code >> 6) & 0x3F)),
+                  static_cast<char>(0x80 | (code & 0x3F))};
+    }
+  }
+  return value;
+}
+
+// The report as junitparser reads it: the suite's line, then one line a case.
+std::vector<std::string> ReadReport(const std::string& path) {
+  Result read = Shell("/usr/bin/python3 '" TESSARIN_SOURCE_DIR "/tests/drovik_run/read_junit.py' '" + path + "' 2>&1");
+  EXPECT_EQ(read.status, 0) << read.output;
+  std::vector<std::string> lines;
+  std::istringstream in(read.output);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+double Seconds(const std::string& line) { return std::stod(Json(line, "time")); }
+
+bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+TEST(DrovikRunJUnit, PassedFailedAndTimedOutScriptsInOneReport) {
+  // A logs on at once; B never answers an attention key.
+  const std::string sessions = "A=demo delay=0;B=demo delay=86400000";
+  const std::string logon = WriteScript("logon.hcs", {"connect \"A\"", "setparms \"TWAIT AUTORESET\"", "wait",
+                                                      "sendkey \"demo@Tsecret@E\"", "wait", "search \"LOGON COMPLETE\"",
+                                                      "if ret = 0 goto BAD", "display \"logged on\"", "goto DONE",
+                                                      "BAD:", "goto NOWHERE", "DONE:"});
+  // Passes only when its session has not been logged on by the script before.
+  const std::string fresh = WriteScript("fresh.hcs", {"connect \"A\"", "setparms \"TWAIT AUTORESET\"", "wait",
+                                                      "search \"SCREEN LOGON\"", "if ret = 0 goto BAD",
+                                                      "display \"fresh\"", "goto DONE", "BAD:", "goto NOWHERE", "DONE:"});
+  const std::string fails =
+      WriteScript("fails.hcs", {"connect \"A\"", "copyps", "display \"<&>'\xE9\x01\"", "sendkey", "display \"no\""});
+  const std::string noSession = WriteScript("nosession.hcs", {"connect \"C\""});
+  const std::string waitFor = WriteScript("waitfor.hcs", {"connect \"B\"", "sendkey \"@E\"", "LOOP:",
+                                                          "search \"READY\"", "if ret = 0 goto LOOP"});
+  const std::string blocked =
+      WriteScript("blocked.hcs", {"connect \"B\"", "setparms \"LWAIT\"", "sendkey \"@E\"", "wait", "display \"no\""});
+  const std::string missing = (Dir() / "missing.hcs").string();
+  const std::string report = (Dir() / "report.xml").string();
+
+  Result run = DrovikRun(sessions, "--junit '" + report + "' --timeout 1 '" + logon + "' '" + fresh + "' '" + fails +
+                                       "' '" + noSession + "' '" + waitFor + "' '" + blocked + "' '" + missing + "'");
+  EXPECT_EQ(run.status, 1);
+  const std::vector<std::string> r = ReadReport(report);
+  ASSERT_EQ(r.size(), 8u);
+  EXPECT_EQ(Json(r[0], "suite"), "drovik-run");
+  EXPECT_EQ(Json(r[0], "tests"), "7");
+  EXPECT_EQ(Json(r[0], "failures"), "4");
+  EXPECT_EQ(Json(r[0], "errors"), "1");
+  double sum = 0;
+  for (std::size_t i = 1; i < r.size(); ++i) {
+    EXPECT_EQ(Json(r[i], "classname"), "drovik-run");
+    sum += Seconds(r[i]);
+  }
+  EXPECT_NEAR(Seconds(r[0]), sum, 0.01);
+
+  // Passed, each against a session of its own.
+  EXPECT_EQ(Json(r[1], "case"), logon);
+  EXPECT_EQ(Json(r[2], "case"), fresh);
+  for (const std::string& c : {r[1], r[2]}) {
+    EXPECT_TRUE(Has(c, "\"results\": []")) << c;
+    EXPECT_LT(Seconds(c), 1.0);
+  }
+  EXPECT_TRUE(Has(Json(r[1], "out"), "\n         logged on\n"));
+  EXPECT_TRUE(Has(Json(r[2], "out"), "\n         fresh\n"));
+
+  // Ended by an error: the message box, the line, the history and the screen.
+  EXPECT_EQ(Json(r[3], "kind"), "Failure");
+  EXPECT_EQ(Json(r[3], "type"), "error");
+  EXPECT_EQ(Json(r[3], "message"), "Error encountered.  Execution of command script terminated.");
+  const std::string history =
+      " Command => connect \"A\"\n Command => copyps\n Command => display \"<&>'\xC3\xA9\xEF\xBF\xBD\"\n"
+      "         <&>'\xC3\xA9\xEF\xBF\xBD\n";
+  EXPECT_EQ(Json(r[3], "out"), history +
+                                   "+ Korvane 3270 HLLAPI Tessarin\n"
+                                   "| Error encountered.  Execution of command script terminated.\n"
+                                   " Command => sendkey\n");
+  const std::string text = Json(r[3], "text");
+  EXPECT_TRUE(text.starts_with("Line 4: sendkey\nKorvane 3270 HLLAPI Tessarin: Error encountered.")) << text;
+  EXPECT_TRUE(Has(text, "Last lines of the history:\n   Command => connect \"A\"\n   Command => copyps\n")) << text;
+  EXPECT_TRUE(Has(text, "\n   Command => sendkey\nPresentation space as last copied:\n"
+                        "  |  COBBRET DEMONSTRATION HOST")) << text;
+
+  EXPECT_EQ(Json(r[4], "message"), "Failed to connect to session.\nExecution terminated.");
+  EXPECT_TRUE(Json(r[4], "text").starts_with("Line 1: connect \"C\"\n"));
+
+  // Timed out: a WAIT FOR loop between two lines, a wait inside the library.
+  EXPECT_EQ(Json(r[5], "kind"), "Failure");
+  EXPECT_EQ(Json(r[5], "type"), "timeout");
+  EXPECT_TRUE(Json(r[5], "message").starts_with("drovik-run: stopped after 1 s at line ")) << r[5];
+  EXPECT_GE(Seconds(r[5]), 1.0);
+  EXPECT_LT(Seconds(r[5]), 1.9);
+  EXPECT_EQ(Json(r[6], "type"), "timeout");
+  EXPECT_EQ(Json(r[6], "message"), "drovik-run: stopped after 1 s inside a call to the session library at line 4");
+  EXPECT_TRUE(Json(r[6], "text").starts_with("Line 4: wait\n"));
+  EXPECT_EQ(Json(r[6], "out"), " Command => connect \"B\"\n Command => setparms \"LWAIT\"\n Command => sendkey \"@E\"\n");
+  EXPECT_GE(Seconds(r[6]), 1.0);
+  EXPECT_LT(Seconds(r[6]), 3.0);
+
+  EXPECT_EQ(Json(r[7], "kind"), "Error");
+  EXPECT_EQ(Json(r[7], "message"), "drovik-run: cannot open " + missing);
+}
+
+TEST(DrovikRunJUnit, StatusWhenAllPassAndArgumentsItRefuses) {
+  const std::string a = WriteScript("a.hcs", {"++ctr"}), b = WriteScript("b.hcs", {"display \"b\""});
+  const std::string report = (Dir() / "all.xml").string();
+  EXPECT_EQ(DrovikRun("*=demo", "--junit '" + report + "' '" + a + "' '" + b + "'").status, 0);
+  const std::vector<std::string> r = ReadReport(report);
+  ASSERT_EQ(r.size(), 3u);
+  EXPECT_EQ(Json(r[0], "failures"), "0");
+  EXPECT_EQ(Json(r[2], "out"), " Command => display \"b\"\n         b\n");
+  // Several scripts without a report: the histories one after another.
+  EXPECT_EQ(DrovikRun("*=demo", "'" + a + "' '" + b + "'").output,
+            " Command => ++ctr\n Command => display \"b\"\n         b\n");
+
+  for (const std::string& arguments : {"--timeout 0 '" + a + "'", "--timeout x '" + a + "'", "--junit '" + report + "'",
+                                       "--junit '" + a + "' '" + a + "' '" + b + "'", "--frobnicate '" + a + "' '" + b + "'"})
+    EXPECT_EQ(DrovikRun("*=demo", arguments).status, 2) << arguments;
+  // The script named as the report is still there.
+  std::ifstream script(a, std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(script), {}), "++ctr\r\n");
+}
+
+}  // namespace

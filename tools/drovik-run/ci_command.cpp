@@ -1,0 +1,152 @@
+#include "ci_command.h"
+
+#include <cerrno>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <iostream>
+#include <optional>
+#include <unistd.h>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "descriptor_output.h"
+#include "junit_report.h"
+#include "output_file.h"
+#include "script_cases.h"
+#include "script_run.h"
+
+namespace drovik_run {
+namespace {
+
+struct CiOptions {
+  std::vector<std::string> scripts;
+  std::optional<std::string> report;
+  std::optional<std::chrono::milliseconds> timeout;
+};
+
+constexpr int kBadArguments = 2;
+
+int Usage() {
+  std::cerr << "usage: drovik-run [--junit REPORT.xml] [--timeout SECONDS] SCRIPT.hcs...\n"
+               "Runs each script against fresh sessions; --junit writes a JUnit XML report, --timeout\n"
+               "stops a script that runs longer. Exit status: 0 all passed, 1 any failed, timed out\n"
+               "or could not start, 2 bad arguments or a report that could not be written, 3 the\n"
+               "histories could not be written to standard output.\n";
+  return kBadArguments;
+}
+
+// A positive number of seconds, up to a day.
+std::optional<std::chrono::milliseconds> ParseSeconds(const char* text) {
+  char* end = nullptr;
+  errno = 0;
+  double seconds = std::strtod(text, &end);
+  if (end == text || *end || errno || !std::isfinite(seconds) || seconds <= 0 || seconds > 86400) return std::nullopt;
+  return std::chrono::milliseconds(static_cast<long long>(std::ceil(seconds * 1000)));
+}
+
+std::optional<CiOptions> Parse(int argc, char** argv) {
+  CiOptions o;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg == "--junit" && i + 1 < argc && !o.report) {
+      o.report = argv[++i];
+    } else if (arg == "--timeout" && i + 1 < argc && !o.timeout) {
+      o.timeout = ParseSeconds(argv[++i]);
+      if (!o.timeout) {
+        std::cerr << "drovik-run: not a number of seconds (above 0, up to 86400): " << argv[i] << '\n';
+        return std::nullopt;
+      }
+    } else if (arg.starts_with("--")) {
+      return std::nullopt;
+    } else {
+      o.scripts.push_back(arg);
+    }
+  }
+  if (o.scripts.empty()) return std::nullopt;
+  return o;
+}
+
+// A report written over one of the scripts would lose it.
+bool ReportIsAScript(const CiOptions& o) {
+  for (const std::string& script : o.scripts) {
+    std::FILE* f = std::fopen(script.c_str(), "rb");
+    if (!f) continue;
+    const bool same = tools::IsSameFile(f, *o.report);
+    std::fclose(f);
+    if (same) {
+      std::cerr << "drovik-run: the report " << *o.report << " would replace the script " << script << '\n';
+      return true;
+    }
+  }
+  return false;
+}
+
+std::string LocalTimestamp() {
+  std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  char text[32];
+  std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%S", &local);
+  return text;
+}
+
+const char* Describe(ScriptCase::Outcome outcome) {
+  switch (outcome) {
+    case ScriptCase::Outcome::kPassed: return "passed";
+    case ScriptCase::Outcome::kFailed: return "failed";
+    case ScriptCase::Outcome::kTimedOut: return "timed out";
+    case ScriptCase::Outcome::kNotStarted: return "could not start";
+  }
+  return "";
+}
+
+bool WriteReport(const std::string& path, const std::vector<ScriptCase>& cases) {
+  std::ostringstream xml;
+  WriteJUnitReport(xml, cases, LocalTimestamp());
+  const std::string text = xml.str();
+  tools::OutputFile file;
+  const bool written = file.Open(path) && std::fwrite(text.data(), 1, text.size(), file.stream()) == text.size() &&
+                       file.Commit();
+  if (!written) std::cerr << "drovik-run: cannot write " << path << ": " << std::strerror(errno) << '\n';
+  return written;
+}
+
+}  // namespace
+
+bool IsCiCommand(int argc, char**) { return argc > 2; }
+
+int RunCiCommand(int argc, char** argv, HllapiEntryPoint hllapi) {
+  std::optional<CiOptions> o = Parse(argc, argv);
+  if (!o) return Usage();
+  if (o->report && ReportIsAScript(*o)) return kBadArguments;
+
+  DescriptorOutput history(STDOUT_FILENO);
+  std::ostream console(&history);
+  std::vector<ScriptCase> cases;
+  bool allPassed = true;
+  for (const std::string& script : o->scripts) {
+    cases.push_back(RunScriptCase(script, o->timeout, console, hllapi));
+    const ScriptCase& c = cases.back();
+    allPassed = allPassed && c.outcome == ScriptCase::Outcome::kPassed;
+    char seconds[32];
+    std::snprintf(seconds, sizeof seconds, "%.3f", c.seconds);
+    std::cerr << "drovik-run: " << script << ": " << Describe(c.outcome) << " (" << seconds << " s)";
+    if (c.outcome != ScriptCase::Outcome::kPassed) std::cerr << ": " << c.message;
+    std::cerr << '\n';
+  }
+  console.flush();
+  if (o->report && !WriteReport(*o->report, cases)) return kBadArguments;
+  if (history.error()) {
+    std::cerr << "drovik-run: cannot write the history to standard output: " << std::strerror(history.error())
+              << '\n';
+    return kHistoryLost;
+  }
+  return allPassed ? kRunCompleted : kRunTerminated;
+}
+
+}  // namespace drovik_run
