@@ -176,7 +176,7 @@ TEST(DrovikRunJUnit, PassedFailedAndTimedOutScriptsInOneReport) {
   EXPECT_LT(Seconds(r[6]), 3.0);
 
   EXPECT_EQ(Json(r[7], "kind"), "Error");
-  EXPECT_EQ(Json(r[7], "message"), "drovik-run: cannot open " + missing);
+  EXPECT_EQ(Json(r[7], "message"), "drovik-run: cannot open " + missing + ": No such file or directory");
 }
 
 TEST(DrovikRunJUnit, StatusWhenAllPassAndArgumentsItRefuses) {

@@ -1,5 +1,7 @@
 #include "ci_command.h"
 
+#include <unistd.h>
+
 #include <cerrno>
 #include <chrono>
 #include <cmath>
@@ -9,7 +11,6 @@
 #include <ctime>
 #include <iostream>
 #include <optional>
-#include <unistd.h>
 #include <sstream>
 #include <string>
 #include <vector>
