@@ -23,14 +23,12 @@ ElapsedTime TimeBase::Stamp(std::uint16_t tickLow, std::uint16_t tickHigh) {
     return ElapsedTime{};
   }
   // Both words together, so the time keeps growing when the low word wraps;
-  // a smaller count means the counter restarted at midnight.
-  std::uint32_t ticks;
-  if (now >= base_)
-    ticks = now - base_;
-  else if (base_ - now <= kTicksPerDay)
-    ticks = now + kTicksPerDay - base_;
-  else
-    ticks = now - base_;  // not a tick count the clock can give: plain 32-bit difference
+  // a smaller count means the counter restarted at midnight. Counts a day
+  // or more apart (not from one day of the BIOS clock) are taken modulo a
+  // day as well, so the hours keep their two digits.
+  std::uint32_t ticks = now - base_;
+  if (now < base_ && base_ - now <= kTicksPerDay) ticks = now + kTicksPerDay - base_;
+  ticks %= kTicksPerDay;
   return TicksToElapsed(ticks);
 }
 

@@ -22,7 +22,8 @@ ElapsedTime TicksToElapsed(std::uint32_t ticks);
 
 class TimeBase {
  public:
-  // The first call sets the base and gives 0; later calls the time since it.
+  // The first call sets the base and gives 0; later calls the time since it,
+  // always less than a day.
   ElapsedTime Stamp(std::uint16_t tickLow, std::uint16_t tickHigh);
 
  private:
@@ -30,8 +31,8 @@ class TimeBase {
   std::uint32_t base_ = 0;
 };
 
-// Writes " TIME:hh:mm:ss.cc" (17 characters; more when hours pass 99) into
-// out, which must hold 24 characters, and returns the length.
+// Writes " TIME:hh:mm:ss.cc" into out, which must hold 24 characters, and
+// returns the length: 17 for any time below 100 hours, so for every stamp.
 int FormatTimeStamp(const ElapsedTime& t, char* out);
 
 }  // namespace pellucor

@@ -39,8 +39,20 @@ TEST(TimeStamp, TicksCountFiftyMilliseconds) {
       // A smaller count: the counter restarted at midnight.
       {0x1800A0, 0x10, " TIME:00:00:01.60"},
       {0x100000, 0x100000 - 1, " TIME:21:50:51.95"},
+      // Counts a day or more apart (not from our capture) count modulo a day.
+      {0, kTicksPerDay, " TIME:00:00:00.00"},
+      {0, kTicksPerDay + 1041, " TIME:00:00:52.05"},
+      {0, 0xFFFFFFFF, " TIME:07:53:24.75"},
+      {0xFFFFFFFF, 0, " TIME:00:00:00.05"},
   };
   for (const auto& c : cases) EXPECT_EQ(After(c.base, c.later), c.text) << c.base << " " << c.later;
+}
+
+TEST(TimeStamp, EveryStampIsSeventeenCharactersWhateverTheTicks) {
+  const std::uint32_t ticks[] = {0,          1,          0xFFFF,     0x10000,    kTicksPerDay - 1, kTicksPerDay,
+                                 kTicksPerDay + 1,       0x7FFFFFFF, 0x80000000, 0xFFFFFFFE,       0xFFFFFFFF};
+  for (std::uint32_t base : ticks)
+    for (std::uint32_t later : ticks) EXPECT_EQ(After(base, later).size(), 17u) << base << " " << later;
 }
 
 TEST(TimeStamp, HoursPastNinetyNineKeepAllTheirDigits) {
