@@ -9,6 +9,8 @@
 #include <sstream>
 #include <string>
 
+#include "test_hosts.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -151,6 +153,51 @@ TEST(DrovikRun, AHistoryThatCannotBeWrittenIsAnError) {
     EXPECT_EQ(run.status, 3) << c.redirection;
     EXPECT_EQ(run.output, std::string("drovik-run: cannot write the history to standard output: ") + c.reason + "\n")
         << c.redirection;
+  }
+}
+
+// The executed lines of a run, without what they printed, and a loop's
+// rounds taken as one: a real host takes a few searches to show its screen.
+std::string CommandLines(const std::string& output, const std::string& loop) {
+  std::istringstream in(output);
+  std::string lines;
+  for (std::string line; std::getline(in, line);)
+    if (line.rfind(" Command => ", 0) == 0) lines += line + "\n";
+  for (std::size_t at; (at = lines.find(loop + loop)) != std::string::npos;) lines.erase(at, loop.size());
+  return lines;
+}
+
+TEST(DrovikRunOnARealHost, TheScriptTakesTheSameWayAsOnTheDemoHost) {
+  if (std::string missing = test_hosts::MissingTools(); !missing.empty()) GTEST_SKIP() << missing;
+  test_hosts::Hercules host;
+  ASSERT_TRUE(host.Ready()) << host.Log();
+  const char* script = TESSARIN_SOURCE_DIR "/tests/drovik_run/data/both_hosts.hcs";
+  Result demo = RunTool("A=demo delay=0", script);
+  Result real = RunTool("A=s3270 host=" + host.Address() + " timeout=10", script);
+  EXPECT_EQ(demo.status, 0);
+  EXPECT_EQ(real.status, 0);
+  EXPECT_NE(demo.output.find("         all return codes as expected\n"), std::string::npos) << demo.output;
+  EXPECT_NE(real.output.find("         all return codes as expected\n"), std::string::npos) << real.output;
+  const std::string loop =
+      " Command => FIRST:\n Command => ++ctr\n Command => if ctr > 500 goto BAD\n"
+      " Command => search \"SCREEN\"\n Command => if ret = 0 goto FIRST\n";
+  EXPECT_EQ(CommandLines(real.output, loop), CommandLines(demo.output, loop));
+  // copystrg put the echo row over the first row of the earlier copyps.
+  EXPECT_NE(real.output.find("  PS |   ECHO |a\\(b),c\n  PS |\n  PS |   NAME   ===>\n"), std::string::npos)
+      << real.output;
+}
+
+TEST(DrovikRunOnARealHost, AHostThatCannotBeReachedEndsTheRun) {
+  if (std::string missing = test_hosts::MissingTools(); !missing.empty()) GTEST_SKIP() << missing;
+  std::string script = WriteScript("unreachable.hcs", {"connect \"A\"", "display \"not reached\""});
+  std::string refused = "127.0.0.1:" + std::to_string(test_hosts::FreePort());
+  for (const std::string& sessions : {"A=s3270 host=" + refused + " timeout=5", std::string("A=s3270")}) {
+    Result run = RunTool(sessions, script);
+    EXPECT_EQ(run.status, 1) << sessions;
+    EXPECT_NE(run.output.find("| Failed to connect to session.\n| Execution terminated.\n"), std::string::npos)
+        << run.output;
+    EXPECT_NE(run.output.find("cobbret: session A: "), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("not reached"), std::string::npos);
   }
 }
 
