@@ -1,0 +1,77 @@
+// What the editor's model needs from its front end: the map of everything
+// it asks of the platform beyond its script list. The Win32 editor window
+// implements it with message boxes, its menu, the clipboard, the common
+// file dialogs and LZCopy; tests implement it with plain code.
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace editor {
+
+// Commands of the editor's menu.
+enum EditorCommand : int {
+  kCmdNew = 150,
+  kCmdOpen = 151,
+  kCmdSave = 152,
+  kCmdSaveAs = 153,
+  kCmdDeleteFile = 154,
+  kCmdExit = 155,
+  kCmdCut = 160,
+  kCmdCopy = 161,
+  kCmdPaste = 162,
+  kCmdDeleteLines = 163,
+  kCmdReplaceEscape = 164,
+  kCmdDeselect = 165,
+  kCmdSelectAll = 166,
+  kCmdExecute = 170,
+};
+
+enum class Icon { kNone, kStop, kQuestion };
+enum class Buttons { kOk, kYesNo, kYesNoCancel };
+enum class Answer { kOk, kYes, kNo, kCancel };
+
+// The file dialogs of the File menu: Open and Delete want an existing file,
+// Save As asks before it overwrites one.
+enum class FileDialogKind { kOpen, kDelete, kSaveAs };
+
+// A file the user chose: its directory (ending with the path separator)
+// and its name, in the forms the script record keeps.
+struct ChosenFile {
+  std::string dir;
+  std::string name;
+};
+
+class EditorFrontEnd {
+ public:
+  virtual ~EditorFrontEnd() = default;
+
+  // A message box owned by the editor window.
+  virtual Answer ShowMessage(const char* text, const char* caption, Icon icon, Buttons buttons) = 0;
+  virtual void Beep() = 0;
+  virtual void SetTitle(const char* title) = 0;
+
+  // The editor's menu: items by command, and the menu bar's redraw.
+  virtual void EnableMenuItem(int command, bool enable) = 0;
+  virtual void DrawMenuBar() = 0;
+
+  // The system clipboard's plain text.
+  virtual bool HasClipboardText() = 0;
+  virtual std::optional<std::string> ClipboardText() = 0;
+  // False when the text could not be put on the clipboard.
+  virtual bool SetClipboardText(const std::string& text) = 0;
+
+  // Posts the script list's selection-change notification to the editor.
+  virtual void PostSelectionChange() = 0;
+
+  virtual std::optional<ChosenFile> ChooseFile(FileDialogKind kind) = 0;
+  // A new, empty temporary file (prefix "ed"); empty when none can be made.
+  virtual std::string MakeTempFile() = 0;
+  // Replaces the whole content of to with the content of from.
+  virtual bool CopyFileOnto(const std::string& from, const std::string& to) = 0;
+
+  // Asks the runner's main window to run the block it was handed.
+  virtual void PostRunBlock() = 0;
+};
+
+}  // namespace editor
