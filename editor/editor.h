@@ -91,7 +91,4 @@ class Editor {
 // "(Untitled)".
 std::string EditorTitle(const runner::ScriptRecord& rec);
 
-// Stores a chosen file in the record (cut to its fields).
-void SetScriptFile(runner::ScriptRecord& rec, const ChosenFile& file);
-
 }  // namespace editor

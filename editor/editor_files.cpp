@@ -1,6 +1,7 @@
 // The File menu: New, Open, Save, Save As, Delete, and loading and saving
 // the script list.
 #include <cstdio>
+#include <cstring>
 
 #include "editor.h"
 #include "list_entry.h"
@@ -88,18 +89,16 @@ void Editor::EdFileOpen() {
     if (!PromptToSave()) return;
     ClearRecord();
   }
-  std::optional<ChosenFile> chosen = fe_.ChooseFile(FileDialogKind::kOpen);
-  if (!chosen) return;
-  SetScriptFile(Record(), *chosen);
+  std::optional<std::string> chosen = fe_.ChooseFile(FileDialogKind::kOpen);
+  if (!chosen || !Record().SetPath(*chosen)) return;
   Record().fChanged = 0;
   EdFileLoad();
   EnableExecute(!list_.Selected().empty());
 }
 
 int Editor::EdFileSaveAs() {
-  std::optional<ChosenFile> chosen = fe_.ChooseFile(FileDialogKind::kSaveAs);
-  if (!chosen) return 0;
-  SetScriptFile(Record(), *chosen);
+  std::optional<std::string> chosen = fe_.ChooseFile(FileDialogKind::kSaveAs);
+  if (!chosen || !Record().SetPath(*chosen)) return 0;
   Record().fChanged = 0;
   return 1;
 }
@@ -138,8 +137,8 @@ int Editor::NotSaved(const runner::ScriptRecord& before, bool copyFailed) {
   }
   // Not saved: the script keeps its name, its lines and its changes.
   Record().fChanged = before.fChanged;
-  std::snprintf(Record().szDir, sizeof Record().szDir, "%s", before.szDir);
-  std::snprintf(Record().szName, sizeof Record().szName, "%s", before.szName);
+  std::memcpy(Record().szDir, before.szDir, sizeof before.szDir);
+  std::memcpy(Record().szName, before.szName, sizeof before.szName);
   return 0;
 }
 
@@ -158,11 +157,12 @@ int Editor::EdFileLoad() {
 }
 
 void Editor::EdFileDelete() {
-  std::optional<ChosenFile> chosen = fe_.ChooseFile(FileDialogKind::kDelete);
+  std::optional<std::string> chosen = fe_.ChooseFile(FileDialogKind::kDelete);
   if (!chosen) return;
-  std::string path = chosen->dir + chosen->name;
+  const std::string& path = *chosen;
   if (Record().szName[0] && CurrentPath() == path) {
-    std::string text = FormatText(IDS_QUERY_DELETE_OPEN, chosen->name.c_str());
+    std::string name = path.substr(path.find_last_of("\\/") + 1);
+    std::string text = FormatText(IDS_QUERY_DELETE_OPEN, name.c_str());
     std::string caption = EditorCaption();
     if (fe_.ShowMessage(text.c_str(), caption.c_str(), Icon::kStop, Buttons::kYesNo) != Answer::kYes) return;
     list_.Clear();

@@ -35,13 +35,6 @@ enum class Answer { kOk, kYes, kNo, kCancel };
 // Save As asks before it overwrites one.
 enum class FileDialogKind { kOpen, kDelete, kSaveAs };
 
-// A file the user chose: its directory (ending with the path separator)
-// and its name, in the forms the script record keeps.
-struct ChosenFile {
-  std::string dir;
-  std::string name;
-};
-
 class EditorFrontEnd {
  public:
   virtual ~EditorFrontEnd() = default;
@@ -64,7 +57,8 @@ class EditorFrontEnd {
   // Posts the script list's selection-change notification to the editor.
   virtual void PostSelectionChange() = 0;
 
-  virtual std::optional<ChosenFile> ChooseFile(FileDialogKind kind) = 0;
+  // The full path of the file the user chose; nothing when cancelled.
+  virtual std::optional<std::string> ChooseFile(FileDialogKind kind) = 0;
   // A new, empty temporary file (prefix "ed"); empty when none can be made.
   virtual std::string MakeTempFile() = 0;
   // Replaces the whole content of to with the content of from.

@@ -1,7 +1,5 @@
 // The editor's lines: insertion, replacement, renumbering, the menu states
 // and the title.
-#include <cstdio>
-
 #include "editor.h"
 #include "list_entry.h"
 #include "texts.h"
@@ -99,10 +97,5 @@ std::string EditorTitle(const runner::ScriptRecord& rec) {
 }
 
 void Editor::SetTitle() { fe_.SetTitle(EditorTitle(Record()).c_str()); }
-
-void SetScriptFile(runner::ScriptRecord& rec, const ChosenFile& file) {
-  std::snprintf(rec.szDir, sizeof rec.szDir, "%s", file.dir.c_str());
-  std::snprintf(rec.szName, sizeof rec.szName, "%s", file.name.c_str());
-}
 
 }  // namespace editor

@@ -20,11 +20,8 @@
 #define IDM_ABOUT 110
 #define IDM_KEY_CODES 1000
 
-/* The editor's clipboard commands, reached through accelerator table 90 */
-#define IDM_ED_CUT 160
-#define IDM_ED_COPY 161
-#define IDM_ED_PASTE 162
-#define IDM_ED_DELETE 163
+/* The editor's commands, reached through accelerator table 90 */
+#include "../editor/editor_resource.h"
 
 /* Children of the main window: the nine rows (label and text cell of row
    i have the numbers base + i; row 8's text cell is the command line),

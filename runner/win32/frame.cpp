@@ -41,6 +41,15 @@ void SetOptionChecked(HWND mainWindow, int command, bool checked) {
   CheckMenuItem(OptionsMenu(mainWindow), command, MF_BYCOMMAND | (checked ? MF_CHECKED : MF_UNCHECKED));
 }
 
+void OpenHelp(HWND hwnd, const char* file, int context) {
+  WinHelpA(hwnd, file, context ? HELP_CONTEXT : HELP_INDEX, static_cast<ULONG_PTR>(context));
+}
+
+void OpenCommandHelp(HWND hwnd, int command) {
+  std::string file = runner::LoadText(IDS_HELP_FILE);
+  OpenHelp(hwnd, file.c_str(), command);
+}
+
 int SystemCharWidth() {
   // The mean width of the letters: what a row of text really takes. The
   // font's own average is weighted towards narrow letters in some system

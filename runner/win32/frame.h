@@ -25,6 +25,13 @@ std::string GetModuleDir();
 bool IsOptionChecked(HWND mainWindow, int command);
 void SetOptionChecked(HWND mainWindow, int command, bool checked);
 
+// Opens the help file on a context number, or its index for 0.
+void OpenHelp(HWND hwnd, const char* file, int context);
+
+// Help on a menu command: the help file, named without a directory, on the
+// command's number.
+void OpenCommandHelp(HWND hwnd, int command);
+
 // Average character width of the system font.
 int SystemCharWidth();
 

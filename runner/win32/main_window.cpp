@@ -5,6 +5,7 @@
 #include "about_box.h"
 #include "command_line.h"
 #include "drovik_app.h"
+#include "editor_window.h"
 #include "frame.h"
 #include "private_messages.h"
 #include "recording.h"
@@ -19,16 +20,6 @@ namespace {
 constexpr LPARAM kRepaintOnly = -1;
 
 // --- Help ------------------------------------------------------------------
-
-void OpenHelp(HWND hwnd, const char* file, int context) {
-  WinHelpA(hwnd, file, context ? HELP_CONTEXT : HELP_INDEX, static_cast<ULONG_PTR>(context));
-}
-
-// Help on a menu command names the help file without a directory.
-void OpenCommandHelp(HWND hwnd, int command) {
-  std::string file = runner::LoadText(IDS_HELP_FILE);
-  OpenHelp(hwnd, file.c_str(), command);
-}
 
 void OpenKeyCodesHelp(HWND hwnd) {
   std::string file = GetModuleDir() + runner::LoadText(IDS_HELP_FILE);
@@ -45,10 +36,9 @@ void RunScriptCommand(HWND hwnd) {
 }
 
 void ShowEditor() {
-  // The editor creates itself and sets hwndEditor; while it is open this
-  // brings it back to the user.
-  if (!hwndEditor) return;
-  if (IsIconic(hwndEditor))
+  if (!hwndEditor)
+    hwndEditor = editor_win32::CreateEditor(app.hwndMain);
+  else if (IsIconic(hwndEditor))
     ShowWindow(hwndEditor, SW_RESTORE);
   else
     BringWindowToTop(hwndEditor);

@@ -16,7 +16,7 @@ class EditorFiles : public EditorFixture {
     std::filesystem::create_directories(fe.tempDir);
   }
   // Makes name the current script of the record.
-  void Name(const std::string& name) { SetScriptFile(Rec(), {dir, name}); }
+  void Name(const std::string& name) { Rec().SetPath(dir + name); }
   bool Exists(const std::string& name) { return std::filesystem::exists(dir + name); }
   bool TempFilesLeft() { return !std::filesystem::is_empty(fe.tempDir); }
 
@@ -39,7 +39,7 @@ TEST_F(EditorFiles, SaveOverALongerFileLeavesExactlyTheNewLines) {
 
 TEST_F(EditorFiles, SaveAsUsesTheNameAsTypedAndRenamesTheScript) {
   SetLines({"wait"});
-  fe.chosen.push_back(ChosenFile{dir, "test"});
+  fe.chosen.push_back(dir + "test");
   EXPECT_EQ(ed.EdFileSave(false), 1);  // no name yet: Save asks for one
   EXPECT_EQ(fe.dialogs, std::vector<FileDialogKind>{FileDialogKind::kSaveAs});
   EXPECT_EQ(ReadFile(dir + "test"), "wait\r\n");
@@ -84,7 +84,7 @@ TEST_F(EditorFiles, AFileThatCannotBeCreatedIsNotCountedAsSaved) {
   SetLines({"wait"});
   Name("old.hcs");
   Rec().fChanged = 1;
-  fe.chosen.push_back(ChosenFile{dir + "no/such/folder/", "new.hcs"});
+  fe.chosen.push_back(dir + "no/such/folder/" + "new.hcs");
   EXPECT_EQ(ed.EdFileSave(true), 0);
   ASSERT_EQ(fe.messages.size(), 1u);
   EXPECT_EQ(fe.messages[0].text, "new.hcs\nThis file could not be saved.\nThe lines are still in the editor.");
@@ -156,7 +156,7 @@ TEST_F(EditorFiles, OpenWithNoThenCancelKeepsTheLinesButNotTheName) {
 TEST_F(EditorFiles, OpenLoadsTheChosenFileAndNamesIt) {
   WriteFile(dir + "b.hcs", "wait\r\nend\r\n");
   SetLines({"x"}, {1});
-  fe.chosen.push_back(ChosenFile{dir, "b.hcs"});
+  fe.chosen.push_back(dir + "b.hcs");
   ed.EdFileOpen();
   EXPECT_EQ(Texts(), (Lines{"wait", "end"}));
   EXPECT_STREQ(Rec().szName, "b.hcs");
@@ -185,14 +185,14 @@ TEST_F(EditorFiles, DeleteOfTheOpenFileAsksFirst) {
   Name("open.hcs");
   SetLines({"wait"});
 
-  fe.chosen.push_back(ChosenFile{dir, "open.hcs"});
+  fe.chosen.push_back(dir + "open.hcs");
   fe.answers = {Answer::kNo};
   ed.EdFileDelete();
   EXPECT_TRUE(Exists("open.hcs"));
   EXPECT_EQ(Texts(), Lines{"wait"});
   EXPECT_EQ(fe.messages.at(0).text, "open.hcs\nThis file is currently open.\n\nDo you still want to delete it?");
 
-  fe.chosen.push_back(ChosenFile{dir, "open.hcs"});
+  fe.chosen.push_back(dir + "open.hcs");
   fe.answers = {Answer::kYes};
   ed.EdFileDelete();
   EXPECT_FALSE(Exists("open.hcs"));
@@ -204,7 +204,7 @@ TEST_F(EditorFiles, DeleteOfTheOpenFileAsksFirst) {
 TEST_F(EditorFiles, DeleteOfAnotherFileDoesNotAsk) {
   WriteFile(dir + "other.hcs", "wait\r\n");
   Name("open.hcs");
-  fe.chosen.push_back(ChosenFile{dir, "other.hcs"});
+  fe.chosen.push_back(dir + "other.hcs");
   ed.EdFileDelete();
   EXPECT_FALSE(Exists("other.hcs"));
   EXPECT_TRUE(fe.messages.empty());

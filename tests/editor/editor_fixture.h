@@ -45,7 +45,7 @@ class TestEditorFrontEnd : public editor::EditorFrontEnd {
     return true;
   }
   void PostSelectionChange() override { ++selectionChanges; }
-  std::optional<editor::ChosenFile> ChooseFile(editor::FileDialogKind kind) override {
+  std::optional<std::string> ChooseFile(editor::FileDialogKind kind) override {
     dialogs.push_back(kind);
     if (chosen.empty()) return std::nullopt;
     auto c = chosen.front();
@@ -75,7 +75,7 @@ class TestEditorFrontEnd : public editor::EditorFrontEnd {
   bool clipboardFails = false;
   int selectionChanges = 0;
   std::vector<editor::FileDialogKind> dialogs;
-  std::deque<std::optional<editor::ChosenFile>> chosen;
+  std::deque<std::optional<std::string>> chosen;
   std::string tempDir;
   int temps = 0;
   bool copyFails = false;

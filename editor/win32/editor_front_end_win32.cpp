@@ -1,0 +1,121 @@
+#include "editor_front_end_win32.h"
+
+#include <lzexpand.h>
+
+#include <cstring>
+
+#include "drovik_app.h"
+#include "editor_resource.h"
+#include "file_dialog.h"
+#include "front_end.h"
+#include "texts.h"
+
+namespace editor_win32 {
+
+using editor::Answer;
+using editor::Buttons;
+using editor::Icon;
+
+Answer Win32EditorFrontEnd::ShowMessage(const char* text, const char* caption, Icon icon, Buttons buttons) {
+  UINT style = buttons == Buttons::kYesNoCancel ? MB_YESNOCANCEL : buttons == Buttons::kYesNo ? MB_YESNO : MB_OK;
+  if (icon == Icon::kStop) style |= MB_ICONSTOP;
+  if (icon == Icon::kQuestion) style |= MB_ICONQUESTION;
+  switch (MessageBoxA(dlg_, text, caption, style)) {
+    case IDYES: return Answer::kYes;
+    case IDNO: return Answer::kNo;
+    case IDCANCEL: return Answer::kCancel;
+    default: return Answer::kOk;
+  }
+}
+
+void Win32EditorFrontEnd::Beep() { MessageBeep(0); }
+
+void Win32EditorFrontEnd::SetTitle(const char* title) { SetWindowTextA(dlg_, title); }
+
+void Win32EditorFrontEnd::EnableMenuItem(int command, bool enable) {
+  ::EnableMenuItem(GetMenu(dlg_), command, MF_BYCOMMAND | (enable ? MF_ENABLED : MF_GRAYED));
+}
+
+void Win32EditorFrontEnd::DrawMenuBar() { ::DrawMenuBar(dlg_); }
+
+bool Win32EditorFrontEnd::HasClipboardText() { return IsClipboardFormatAvailable(CF_TEXT) != 0; }
+
+std::optional<std::string> Win32EditorFrontEnd::ClipboardText() {
+  if (!OpenClipboard(dlg_)) return std::nullopt;
+  std::optional<std::string> text;
+  if (HANDLE data = GetClipboardData(CF_TEXT)) {
+    if (const char* p = static_cast<const char*>(GlobalLock(data))) {
+      // Another program's block need not end with a NUL inside its size.
+      text = std::string(p, strnlen(p, GlobalSize(data)));
+      GlobalUnlock(data);
+    }
+  }
+  CloseClipboard();
+  return text;
+}
+
+bool Win32EditorFrontEnd::SetClipboardText(const std::string& text) {
+  HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, text.size() + 1);
+  if (!block) return false;
+  if (char* p = static_cast<char*>(GlobalLock(block))) {
+    std::memcpy(p, text.c_str(), text.size() + 1);
+    GlobalUnlock(block);
+  }
+  if (!OpenClipboard(dlg_)) {
+    GlobalFree(block);
+    return false;
+  }
+  EmptyClipboard();
+  // From here on the block is the clipboard's.
+  bool given = SetClipboardData(CF_TEXT, block) != nullptr;
+  CloseClipboard();
+  if (!given) GlobalFree(block);
+  return given;
+}
+
+void Win32EditorFrontEnd::PostSelectionChange() {
+  PostMessageA(dlg_, WM_COMMAND, MAKEWPARAM(IDC_SCRIPT_LIST, LBN_SELCHANGE),
+               reinterpret_cast<LPARAM>(GetDlgItem(dlg_, IDC_SCRIPT_LIST)));
+}
+
+std::optional<std::string> Win32EditorFrontEnd::ChooseFile(editor::FileDialogKind kind) {
+  std::string path;
+  bool chosen = kind == editor::FileDialogKind::kSaveAs ? EdFileDialog(dlg_, 0, kSaveFlags, true, &path)
+                : kind == editor::FileDialogKind::kDelete
+                    ? EdFileDialog(dlg_, IDS_DELETE_TITLE, kOpenFlags, false, &path)
+                    : EdFileDialog(dlg_, 0, kOpenFlags, false, &path);
+  if (!chosen) return std::nullopt;
+  return path;
+}
+
+std::string Win32EditorFrontEnd::MakeTempFile() {
+  char dir[MAX_PATH] = "";
+  char path[MAX_PATH] = "";
+  DWORD n = GetTempPathA(sizeof dir, dir);
+  if (n == 0 || n >= sizeof dir) return std::string();
+  // A unique number chosen by the platform; the file is created empty.
+  if (!GetTempFileNameA(dir, "ed", 0, path)) return std::string();
+  return path;
+}
+
+bool Win32EditorFrontEnd::CopyFileOnto(const std::string& from, const std::string& to) {
+  OFSTRUCT source{};
+  OFSTRUCT target{};
+  INT in = LZOpenFileA(const_cast<char*>(from.c_str()), &source, OF_READ);
+  if (in < 0) return false;
+  // The target is opened only now, when the complete content is at hand;
+  // OF_CREATE empties it, so no tail of a longer old file is left.
+  INT out = LZOpenFileA(const_cast<char*>(to.c_str()), &target, OF_CREATE);
+  if (out < 0) {
+    LZClose(in);
+    return false;
+  }
+  LONG copied = LZCopy(in, out);
+  LZClose(in);
+  LZClose(out);
+  return copied >= 0;
+}
+
+void Win32EditorFrontEnd::PostRunBlock() { PostMessageA(drovik::app.hwndMain, runner::WM_RUN_BLOCK, 0, 0); }
+
+}  // namespace editor_win32

@@ -1,0 +1,283 @@
+#include "editor_window.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "command_table.h"
+#include "drovik_app.h"
+#include "editor.h"
+#include "editor_front_end_win32.h"
+#include "editor_resource.h"
+#include "escape_char_dialog.h"
+#include "frame.h"
+#include "line_keyword.h"
+#include "list_box_script_list.h"
+#include "list_entry.h"
+#include "param_dialog_table.h"
+#include "resource.h"
+#include "texts.h"
+
+namespace editor_win32 {
+namespace {
+
+// The one editor window and its model; the program keeps at most one.
+struct OpenEditor {
+  explicit OpenEditor(HWND window)
+      : dlg(window), list(GetDlgItem(window, IDC_SCRIPT_LIST)), fe(window), model(list, fe, *drovik::app.runner) {}
+  HWND dlg;
+  ListBoxScriptList list;
+  Win32EditorFrontEnd fe;
+  editor::Editor model;
+};
+
+std::unique_ptr<OpenEditor> theEditor;
+
+editor::Editor& Model() { return theEditor->model; }
+HWND KeywordList(HWND dlg) { return GetDlgItem(dlg, IDC_KEYWORD_LIST); }
+HWND ScriptListBox(HWND dlg) { return GetDlgItem(dlg, IDC_SCRIPT_LIST); }
+
+INT_PTR Answer(HWND dlg, LONG_PTR value) {
+  SetWindowLongPtrA(dlg, DWLP_MSGRESULT, value);
+  return TRUE;
+}
+
+std::string ListText(HWND list, int index) {
+  LRESULT length = SendMessageA(list, LB_GETTEXTLEN, index, 0);
+  if (length == LB_ERR) return std::string();
+  std::string text(static_cast<std::size_t>(length) + 1, '\0');
+  LRESULT n = SendMessageA(list, LB_GETTEXT, index, reinterpret_cast<LPARAM>(text.data()));
+  text.resize(n == LB_ERR ? 0 : static_cast<std::size_t>(n));
+  return text;
+}
+
+// --- Creation ----------------------------------------------------------------
+
+void FillKeywordList(HWND dlg) {
+  HWND keywords = KeywordList(dlg);
+  auto table = runner::CommandTable();
+  for (std::size_t i = 0; i < table.size(); ++i) {
+    LRESULT item = SendMessageA(keywords, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(runner::LoadText(table[i].keywordText)));
+    if (item >= 0) SendMessageA(keywords, LB_SETITEMDATA, item, static_cast<LPARAM>(i));
+  }
+}
+
+INT_PTR OnInitDialog(HWND dlg) {
+  theEditor = std::make_unique<OpenEditor>(dlg);
+  drovik::CenterWindow(dlg);
+  HICON icon = LoadIconA(drovik::app.hInst, MAKEINTRESOURCEA(IDI_DROVIK));
+  SendMessageA(dlg, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon));
+  SendMessageA(dlg, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon));
+  // Room to scroll sideways to the end of the longest line a list entry holds.
+  SendMessageA(ScriptListBox(dlg), LB_SETHORIZONTALEXTENT, (runner::kMaxLineLength + 6) * drovik::SystemCharWidth(), 0);
+  FillKeywordList(dlg);
+  Model().Initialise(GetTickCount());
+  SetFocus(KeywordList(dlg));
+  SendMessageA(KeywordList(dlg), LB_SETCURSEL, 0, 0);
+  return FALSE;  // the focus is set
+}
+
+// --- The two lists ------------------------------------------------------------
+
+// Enter: always the current keyword, never a script line.
+void OnEnter(HWND dlg) {
+  HWND keywords = KeywordList(dlg);
+  if (GetFocus() == ScriptListBox(dlg)) SetFocus(keywords);
+  if (SendMessageA(keywords, LB_GETCURSEL, 0, 0) != LB_ERR)
+    PostMessageA(dlg, WM_COMMAND, MAKEWPARAM(IDC_KEYWORD_LIST, LBN_DBLCLK), reinterpret_cast<LPARAM>(keywords));
+}
+
+void OnKeywordChosen(HWND dlg) {
+  HWND keywords = KeywordList(dlg);
+  LRESULT item = SendMessageA(keywords, LB_GETCURSEL, 0, 0);
+  if (item == LB_ERR) return;
+  int command = static_cast<int>(SendMessageA(keywords, LB_GETITEMDATA, item, 0));
+  if (EdOpenParamDialog(dlg, command, nullptr) >= 0) return;
+  Model().fReplaceLine = false;
+  Model().EdInsertLine(ListText(keywords, static_cast<int>(item)).c_str());
+}
+
+// Double-click on a script line: its command's dialog, for that line.
+void OnReopenLine(HWND dlg) {
+  std::vector<int> selected = theEditor->list.Selected();
+  if (selected.empty()) return;
+  std::optional<std::string> text = editor::LineText(theEditor->list.Entry(selected.front()));
+  if (!text) {
+    std::string caption = runner::LoadText(IDS_CAPTION_EDITOR);
+    MessageBoxA(dlg, runner::LoadText(IDS_NO_MATCHING_COMMAND), caption.c_str(), MB_OK | MB_ICONSTOP);
+    return;
+  }
+  editor::LineKeyword keyword = editor::KeywordOfLine(*text);
+  // The list box's own search: the first item, in sorted order, that begins
+  // with the keyword, whatever the case.
+  HWND keywords = KeywordList(dlg);
+  LRESULT item = SendMessageA(keywords, LB_FINDSTRING, static_cast<WPARAM>(-1),
+                              reinterpret_cast<LPARAM>(keyword.keyword.c_str()));
+  if (item == LB_ERR) {
+    std::string caption = runner::LoadText(IDS_CAPTION_LBN_DBLCLK);
+    MessageBoxA(dlg, runner::LoadText(IDS_NO_KEYWORD_MATCH), caption.c_str(), MB_OK);
+    return;
+  }
+  int command = static_cast<int>(SendMessageA(keywords, LB_GETITEMDATA, item, 0));
+  EdOpenParamDialog(dlg, command, keyword.arguments.c_str());
+}
+
+void OnControl(HWND dlg, int id, int notification) {
+  if (id == IDOK) {
+    OnEnter(dlg);
+  } else if (id == IDC_KEYWORD_LIST && notification == LBN_DBLCLK) {
+    OnKeywordChosen(dlg);
+  } else if (id == IDC_SCRIPT_LIST && notification == LBN_SELCHANGE) {
+    Model().OnSelectionChange();
+  } else if (id == IDC_SCRIPT_LIST && notification == LBN_DBLCLK) {
+    OnReopenLine(dlg);
+  }
+}
+
+// --- The menu --------------------------------------------------------------------
+
+void OnReplaceEscape(HWND dlg) {
+  unsigned characters = AskEscapeCharacters(dlg);
+  if (characters) Model().EdReplaceEscChar(characters & 0xFF, (characters >> 8) & 0xFF);
+}
+
+void OnMenuCommand(HWND dlg, int id) {
+  editor::Editor& ed = Model();
+  switch (id) {
+    case IDM_ED_NEW: ed.EdFileNew(); break;
+    case IDM_ED_OPEN: ed.EdFileOpen(); break;
+    case IDM_ED_SAVE: ed.EdFileSave(false); break;
+    case IDM_ED_SAVE_AS: ed.EdFileSave(true); break;
+    case IDM_ED_DELETE_FILE: ed.EdFileDelete(); break;
+    case IDM_ED_EXIT: PostMessageA(dlg, WM_CLOSE, 0, 0); break;
+    case IDM_ED_CUT:
+    case IDM_ED_COPY: ed.EdCutCopy(id); break;
+    case IDM_ED_PASTE: ed.EdPaste(); break;
+    case IDM_ED_DELETE: ed.EdDeleteLines(); break;
+    case IDM_ED_REPLACE_ESC: OnReplaceEscape(dlg); break;
+    case IDM_ED_DESELECT: ed.EdDeselect(); break;
+    case IDM_ED_SELECT_ALL: ed.EdSelectAll(); break;
+    case IDM_ED_EXECUTE: ed.Execute(); break;
+    default: break;
+  }
+}
+
+INT_PTR OnCommand(HWND dlg, int id, int notification, LPARAM lParam) {
+  if (!theEditor) return FALSE;
+  // Help mode takes the next command chosen from the menu or a shortcut.
+  bool chosen = lParam == 0 && (notification == 0 || notification == 1);
+  if (drovik::app.fHelpMode && chosen) {
+    drovik::app.fHelpMode = false;
+    drovik::OpenCommandHelp(dlg, id);
+    return TRUE;
+  }
+  if (id >= 100)
+    OnMenuCommand(dlg, id);
+  else
+    OnControl(dlg, id, notification);
+  return TRUE;
+}
+
+INT_PTR OnMenuSelect(HWND dlg, UINT item, UINT flags, HMENU menu) {
+  if (flags == 0xFFFF && !menu) {
+    drovik::app.nMenuCommand = 0;
+    return FALSE;
+  }
+  if (!(flags & (MF_POPUP | MF_SEPARATOR))) drovik::app.nMenuCommand = static_cast<int>(item);
+  if (!(flags & MF_POPUP) || !theEditor) return FALSE;
+  HMENU bar = GetMenu(dlg);
+  HMENU popup = GetSubMenu(menu, static_cast<int>(item));
+  if (popup && popup == GetSubMenu(bar, 0)) {
+    Model().FileMenuState();
+    return TRUE;
+  }
+  if (popup && popup == GetSubMenu(bar, 1)) {
+    Model().EdMenuState();
+    return TRUE;
+  }
+  return FALSE;
+}
+
+INT_PTR OnEnterIdle(HWND dlg, WPARAM reason) {
+  if (reason != MSGF_MENU || !(GetKeyState(VK_F1) & 0x8000)) return FALSE;
+  drovik::OpenCommandHelp(dlg, drovik::app.nMenuCommand);
+  // The help window takes over from the menu, which would otherwise ask
+  // again while the key is still down.
+  EndMenu();
+  return Answer(dlg, 0);
+}
+
+// --- Closing ---------------------------------------------------------------------
+
+INT_PTR OnClose(HWND dlg) {
+  if (theEditor && !Model().QueryClose()) return TRUE;
+  hwndEditor = nullptr;
+  DestroyWindow(dlg);
+  return TRUE;
+}
+
+INT_PTR OnDestroy() {
+  // Also when the main window goes and takes its owned windows along.
+  hwndEditor = nullptr;
+  theEditor.reset();
+  return TRUE;
+}
+
+INT_PTR OnQuery(HWND dlg, WPARAM what, LPARAM lParam) {
+  switch (what) {
+    case kEdQueryMenuState:
+      return Answer(dlg, static_cast<LONG_PTR>(GetMenuState(GetMenu(dlg), static_cast<UINT>(lParam), MF_BYCOMMAND)));
+    case kEdQueryPaintNow:
+      return Answer(dlg, RedrawWindow(dlg, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN | RDW_FRAME) ? 1 : 0);
+    case kEdQueryChanged: return Answer(dlg, theEditor ? Model().Record().fChanged : 0);
+    case kEdQueryFocus: {
+      HWND focus = GetFocus();
+      return Answer(dlg, focus && IsChild(dlg, focus) ? GetDlgCtrlID(focus) : 0);
+    }
+    default: return Answer(dlg, 0);
+  }
+}
+
+}  // namespace
+
+HWND CreateEditor(HWND mainWindow) {
+  HWND dlg = CreateDialogA(drovik::app.hInst, MAKEINTRESOURCEA(IDD_EDITOR), mainWindow, EDDIALOGPROC);
+  if (dlg) ShowWindow(dlg, SW_SHOW);
+  return dlg;
+}
+
+editor::Editor* EditorOf(HWND editor) {
+  return theEditor && theEditor->dlg == editor ? &theEditor->model : nullptr;
+}
+
+}  // namespace editor_win32
+
+int EdInsertLine(HWND editor, const char* text) {
+  editor::Editor* model = editor_win32::EditorOf(editor);
+  return model ? model->EdInsertLine(text) : 0;
+}
+
+INT_PTR EdOpenParamDialog(HWND editor, int commandIndex, const char* arguments) {
+  editor::Editor* model = editor_win32::EditorOf(editor);
+  auto table = runner::CommandTable();
+  if (!model || commandIndex < 0 || static_cast<std::size_t>(commandIndex) >= table.size()) return -1;
+  const editor_win32::ParamDialogRow* row = editor_win32::FindParamDialog(table[commandIndex].paramDialog);
+  if (!row) return -1;
+  model->fReplaceLine = arguments != nullptr;
+  return DialogBoxParamA(drovik::app.hInst, MAKEINTRESOURCEA(row->dialog), editor, row->procedure,
+                         reinterpret_cast<LPARAM>(arguments));
+}
+
+INT_PTR CALLBACK EDDIALOGPROC(HWND dlg, UINT msg, WPARAM wParam, LPARAM lParam) {
+  using namespace editor_win32;
+  switch (msg) {
+    case WM_INITDIALOG: return OnInitDialog(dlg);
+    case WM_COMMAND: return OnCommand(dlg, LOWORD(wParam), HIWORD(wParam), lParam);
+    case WM_CLOSE: return OnClose(dlg);
+    case WM_MENUSELECT: return OnMenuSelect(dlg, LOWORD(wParam), HIWORD(wParam), reinterpret_cast<HMENU>(lParam));
+    case WM_ENTERIDLE: return OnEnterIdle(dlg, wParam);
+    case WM_DESTROY: return OnDestroy();
+    case WM_QUERY_EDITOR: return OnQuery(dlg, wParam, lParam);
+    default: return FALSE;
+  }
+}

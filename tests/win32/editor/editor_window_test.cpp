@@ -1,0 +1,96 @@
+// The editor window: opened from the runner's menu, its keyword list,
+// inserting keywords by double-click and Enter, and its pictures.
+#include <gtest/gtest.h>
+
+#include "editor_driver.h"
+
+namespace editor_test {
+namespace {
+
+using drovik_test::Drovik;
+using Lines = std::vector<std::string>;
+
+TEST(EditorWindow, OpensFromTheMenuOnceAndComesBackWhenChosenAgain) {
+  Drovik d;
+  ASSERT_TRUE(d.Start());
+  Editor ed(d);
+  ASSERT_TRUE(ed.Open());
+  EXPECT_EQ(ed.Title(), TitleFor(""));
+  EXPECT_EQ(ed.Focus(), kKeywordList);
+  Lines keywords = ed.KeywordItems();
+  EXPECT_EQ(keywords.front(), "++ctr");  // sorted, whatever the case
+  EXPECT_NE(std::find(keywords.begin(), keywords.end(), "WAIT FOR"), keywords.end());
+  // The initial grey states of the menu.
+  for (int grey : {152, 153, 160, 161, 162, 163, 164, 165, 166, 170}) EXPECT_TRUE(ed.Grayed(grey)) << grey;
+  for (int enabled : {150, 151, 154, 155}) EXPECT_FALSE(ed.Grayed(enabled)) << enabled;
+
+  PostMessageA(ed.Window(), WM_SYSCOMMAND, SC_MINIMIZE, 0);
+  ASSERT_TRUE(gui::WaitUntil([&] { return IsIconic(ed.Window()) != 0; }));
+  gui::PostCommand(d.Main(), 104);
+  EXPECT_TRUE(gui::WaitUntil([&] { return !IsIconic(ed.Window()); }));
+  gui::PostCommand(d.Main(), 104);
+  d.PaintNow();
+  EXPECT_EQ(ed.EditorWindows().size(), 1u);
+}
+
+TEST(EditorWindow, KeywordsWithoutADialogGoInBareByDoubleClickAndByEnter) {
+  Drovik d;
+  ASSERT_TRUE(d.Start());
+  Editor ed(d);
+  ASSERT_TRUE(ed.Open());
+  ASSERT_TRUE(ed.DoubleClickKeyword("end"));
+  ASSERT_TRUE(ed.WaitEntries({"1   end"}));
+  EXPECT_TRUE(ed.Changed());
+
+  // Enter in the script list moves to the keyword list and takes its
+  // current keyword; with a line selected the new line goes before it.
+  ed.Select({1});
+  ASSERT_TRUE(ed.DoubleClickKeyword("wait"));
+  ASSERT_TRUE(ed.WaitEntries({"1   wait", "2   end"}));
+  EXPECT_EQ(ed.SelectedLines(), std::vector<int>{2});
+  ed.PostKey(ed.Keywords(), VK_TAB);  // to the hidden button
+  ed.PostKey(ed.Keywords(), VK_TAB);  // round to the script list
+  ASSERT_TRUE(gui::WaitUntil([&] { return ed.Focus() == kScriptList; }));
+  ed.PostKey(ed.Scripts(), VK_RETURN);
+  ASSERT_TRUE(ed.WaitEntries({"1   wait", "2   wait", "3   end"}));
+  EXPECT_EQ(ed.Focus(), kKeywordList);
+  EXPECT_FALSE(ed.Grayed(170));  // a line is selected
+  EXPECT_TRUE(ed.Close());
+}
+
+TEST(EditorWindow, IsPhotographedWithAScriptAndWithItsEditMenuOpen) {
+  std::string path = drovik_test::WriteScript(
+      "photo.hcs", {"connect \"A\"", "top: sendkey \"@C\"", "search \"READY\" at offset 1", "if ret = 0 goto top",
+                    "# the host is ready", "display ctr ret", "end"});
+  Drovik d;
+  ASSERT_TRUE(d.Start());
+  Editor ed(d);
+  ASSERT_TRUE(ed.Open());
+  ASSERT_TRUE(ed.OpenFile(path));
+  ASSERT_EQ(ed.Entries().size(), 7u);
+  EXPECT_EQ(ed.Entries()[1], "2   top: sendkey \"@C\"");
+  ed.Select({2, 3});
+  ASSERT_TRUE(gui::WaitUntil([&] { return !ed.Grayed(170); }));
+  ed.PaintNow();
+  EXPECT_TRUE(gui::SaveScreenshot(OutputDir() + "editor-script.bmp", ed.Window()));
+
+  // Alt+E as the user would type it: the menu opens on the Edit popup.
+  PostMessageA(ed.Window(), WM_SYSCOMMAND, SC_KEYMENU, 'e');
+  HWND popup = nullptr;
+  ASSERT_TRUE(gui::WaitUntil([&] {
+    auto menus = gui::TopWindows(d.Pid(), "#32768");
+    popup = menus.empty() ? nullptr : menus.front();
+    return popup != nullptr;
+  }));
+  EXPECT_FALSE(ed.Grayed(160));
+  EXPECT_FALSE(ed.Grayed(166));
+  ed.PaintNow();
+  RedrawWindow(popup, nullptr, nullptr, RDW_UPDATENOW);
+  EXPECT_TRUE(gui::SaveScreenshot(OutputDir() + "editor-edit-menu.bmp"));
+  PostMessageA(popup, WM_KEYDOWN, VK_ESCAPE, 0);
+  PostMessageA(popup, WM_KEYDOWN, VK_ESCAPE, 0);
+  EXPECT_TRUE(gui::WaitUntil([&] { return gui::TopWindows(d.Pid(), "#32768").empty(); }, 5000));
+}
+
+}  // namespace
+}  // namespace editor_test
