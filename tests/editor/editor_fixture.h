@@ -60,8 +60,10 @@ class TestEditorFrontEnd : public editor::EditorFrontEnd {
   }
   bool CopyFileOnto(const std::string& from, const std::string& to) override {
     if (copyFails) return false;
-    std::filesystem::copy_file(from, to, std::filesystem::copy_options::overwrite_existing);
-    return true;
+    std::ifstream in(from, std::ios::binary);
+    std::ofstream out(to, std::ios::binary | std::ios::trunc);
+    out << in.rdbuf();
+    return static_cast<bool>(out);
   }
   void PostRunBlock() override { ++runBlocks; }
 

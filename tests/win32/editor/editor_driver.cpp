@@ -105,10 +105,19 @@ bool Editor::WaitClosed() const {
   return gui::WaitUntil([&] { return !IsWindow(ed_); });
 }
 
+std::string Editor::AnswerBox(int id) const {
+  HWND box = gui::WaitForDialog(d_.Pid(), kEditorTitle);
+  if (!box) return "";
+  std::string text = gui::MessageBoxText(box);
+  gui::PressButton(box, id);
+  gui::WaitUntil([&] { return !IsWindow(box) || !IsWindowVisible(box); });
+  return text;
+}
+
 bool Editor::Close(int answer) const {
   bool asks = Changed();
   PostMessageA(ed_, WM_CLOSE, 0, 0);
-  if (asks) gui::AnswerMessageBox(d_.Pid(), answer);
+  if (asks) AnswerBox(answer);
   return WaitClosed();
 }
 

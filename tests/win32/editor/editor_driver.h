@@ -54,6 +54,9 @@ class Editor {
   // Waits for the script list to hold exactly these entries.
   bool WaitEntries(const std::vector<std::string>& entries) const;
   bool WaitClosed() const;
+  // Answers the next message box of the editor (captioned with the
+  // editor's name) with button id and returns its text ("" when none came).
+  std::string AnswerBox(int id) const;
   // Closes the editor; a question about changes is answered with answer.
   bool Close(int answer = IDNO) const;
 

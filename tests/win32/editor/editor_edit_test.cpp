@@ -1,0 +1,114 @@
+// The Edit menu through the real clipboard and the shortcut keys, and
+// Execute! running the selection in the runner.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "editor_driver.h"
+
+namespace editor_test {
+namespace {
+
+using drovik_test::Drovik;
+using Lines = std::vector<std::string>;
+
+// Puts text on the clipboard from this process, as another program would.
+bool PutOnClipboard(const std::string& text) {
+  if (!OpenClipboard(nullptr)) return false;
+  EmptyClipboard();
+  HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, text.size() + 1);
+  std::memcpy(GlobalLock(block), text.c_str(), text.size() + 1);
+  GlobalUnlock(block);
+  bool put = SetClipboardData(CF_TEXT, block) != nullptr;
+  CloseClipboard();
+  return put;
+}
+
+std::string ClipboardText() {
+  std::string text;
+  if (!OpenClipboard(nullptr)) return text;
+  if (HANDLE data = GetClipboardData(CF_TEXT)) {
+    text = static_cast<const char*>(GlobalLock(data));
+    GlobalUnlock(data);
+  }
+  CloseClipboard();
+  return text;
+}
+
+class EditorEditMenu : public testing::Test {
+ protected:
+  void Load(const Lines& lines) {
+    ASSERT_TRUE(d.Start());
+    ASSERT_TRUE(ed.Open());
+    ASSERT_TRUE(ed.OpenFile(drovik_test::WriteScript("edit.hcs", lines)));
+  }
+  void TearDown() override {
+    if (ed.Window() && IsWindow(ed.Window())) ed.Close(IDNO);
+  }
+
+  Drovik d;
+  Editor ed{d};
+};
+
+TEST_F(EditorEditMenu, PasteOfAnotherProgramsTextGoesBeforeTheSelection) {
+  Load({"wait", "end"});
+  ASSERT_TRUE(PutOnClipboard("setctr 1\r\nsetctr 2\r\n"));
+  ed.Select({2});
+  ed.HighlightPopup(1);
+  EXPECT_FALSE(ed.Grayed(162));
+  ed.Command(162);
+  ASSERT_TRUE(ed.WaitEntries({"1   wait", "2   setctr 1", "3   setctr 2", "4   end"}));
+  EXPECT_EQ(ed.SelectedLines(), std::vector<int>{4});
+  EXPECT_TRUE(ed.Changed());
+}
+
+TEST_F(EditorEditMenu, CutOfEveryLinePutsThemOnTheClipboardAndGreysSave) {
+  Load({"wait", "end"});
+  ed.Command(166);
+  ASSERT_TRUE(gui::WaitUntil([&] { return !ed.Grayed(170); }));  // Select All enables Execute!
+  ed.Command(160);
+  ASSERT_TRUE(ed.WaitEntries({}));
+  EXPECT_EQ(ClipboardText(), "wait\r\nend\r\n");
+  ASSERT_TRUE(gui::WaitUntil([&] { return ed.Grayed(170); }));  // and Cut follows the empty selection
+  ed.HighlightPopup(0);
+  EXPECT_TRUE(ed.Grayed(152));
+  EXPECT_TRUE(ed.Grayed(153));
+}
+
+TEST_F(EditorEditMenu, DelTypedInTheRunnersCommandLineDeletesTheSelectedLines) {
+  Load({"wait", "end", "wait"});
+  ed.Select({1, 3});
+  ed.PostKey(d.CommandLine(), VK_DELETE);
+  ASSERT_TRUE(ed.WaitEntries({"1   end"}));
+  EXPECT_EQ(gui::TextOf(d.CommandLine()), "");
+}
+
+TEST_F(EditorEditMenu, ExecuteRunsExactlyTheSelectedLinesInTheRunner) {
+  Load({"setctr 5", "++ctr", "setctr 100", "++ctr", "end"});
+  ed.Select({4, 1});
+  ed.Command(170);
+  ASSERT_TRUE(gui::WaitUntil([&] { return d.PanelText(1) == "  ctr = 6"; }));
+  ASSERT_TRUE(d.WaitRunState(1));
+  std::vector<drovik_test::Row> history = d.History();
+  EXPECT_EQ(drovik_test::Trim(history[6].text), "setctr 5");
+  EXPECT_EQ(drovik_test::Trim(history[7].text), "++ctr");
+  EXPECT_EQ(drovik_test::Trim(history[5].text), "");
+  EXPECT_FALSE(ed.Changed());
+}
+
+TEST_F(EditorEditMenu, ExecuteIsRefusedWhileAScriptRuns) {
+  Load({"top: ++ctr", "goto top"});
+  ed.Command(166);
+  ed.Command(170);
+  ASSERT_TRUE(d.WaitRunState(0));
+  ed.Command(170);
+  HWND box = gui::WaitForDialog(d.Pid(), kEditorTitle);
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(gui::MessageBoxText(box), "Tessarin is already running a script!");
+  gui::PressButton(box, IDOK);
+  gui::PostCommand(d.Main(), 102);
+  EXPECT_TRUE(d.WaitRunState(1));
+}
+
+}  // namespace
+}  // namespace editor_test
