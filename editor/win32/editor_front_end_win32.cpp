@@ -6,7 +6,7 @@
 
 #include "drovik_app.h"
 #include "editor_resource.h"
-#include "file_dialog.h"
+#include "ed_file_dialog.h"
 #include "front_end.h"
 #include "texts.h"
 
