@@ -16,6 +16,8 @@ struct InsertCase {
   Numbers selectedAfter;
 };
 
+void PrintTo(const InsertCase& c, std::ostream* os) { *os << c.name; }
+
 class EditorInsert : public EditorFixture, public testing::WithParamInterface<InsertCase> {};
 
 TEST_P(EditorInsert, PutsTheLineBeforeTheFirstSelectedOrAtTheEnd) {
@@ -89,6 +91,8 @@ struct MenuCase {
   bool clipboard;
   std::map<int, bool> enabled;
 };
+
+void PrintTo(const MenuCase& c, std::ostream* os) { *os << c.name; }
 
 class EditorMenus : public EditorFixture, public testing::WithParamInterface<MenuCase> {};
 

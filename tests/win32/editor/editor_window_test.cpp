@@ -58,6 +58,29 @@ TEST(EditorWindow, KeywordsWithoutADialogGoInBareByDoubleClickAndByEnter) {
   EXPECT_TRUE(ed.Close());
 }
 
+TEST(EditorWindow, ReopeningALineWithoutTextOrKeywordSaysSo) {
+  std::string path = drovik_test::WriteScript("odd.hcs", {"", "bogus 1"});
+  Drovik d;
+  ASSERT_TRUE(d.Start());
+  Editor ed(d);
+  ASSERT_TRUE(ed.Open());
+  ASSERT_TRUE(ed.OpenFile(path));
+
+  ed.DoubleClickLine(1);
+  HWND box = gui::WaitForDialog(d.Pid(), "Editor");
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(gui::MessageBoxText(box), "No matching command found.");
+  gui::PressButton(box, IDOK);
+
+  ed.DoubleClickLine(2);
+  box = gui::WaitForDialog(d.Pid(), "LBN_DBLCLK");
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(gui::MessageBoxText(box), "no match with keywords");
+  gui::PressButton(box, IDOK);
+  ASSERT_TRUE(gui::WaitUntil([&] { return !IsWindow(box); }));
+  EXPECT_FALSE(ed.Changed());
+}
+
 TEST(EditorWindow, IsPhotographedWithAScriptAndWithItsEditMenuOpen) {
   std::string path = drovik_test::WriteScript(
       "photo.hcs", {"connect \"A\"", "top: sendkey \"@C\"", "search \"READY\" at offset 1", "if ret = 0 goto top",
