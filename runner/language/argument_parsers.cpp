@@ -81,11 +81,13 @@ Position ParsePosition(const char* text, bool withCount, std::int16_t columns) {
 
   const char* rest = work;
   if (withCount) {
+    // The count's field holds 7 digits; a longer count is not a count (and
+    // is never multiplied up, which would overflow).
     std::size_t digits = 0;
-    std::int32_t count = 0;
-    while (IsDigit(rest[digits])) count = count * 10 + (rest[digits++] - '0');
-    // The count's field holds 7 digits; a longer count is not a count.
+    while (IsDigit(rest[digits])) ++digits;
     if (digits == 0 || digits > 7) return out;
+    std::int32_t count = 0;
+    for (std::size_t i = 0; i < digits; ++i) count = count * 10 + (rest[i] - '0');
     if (!StartsWith(rest + digits, "chars", &rest)) return out;
     out.count = count;
   }

@@ -79,6 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
                     PositionCase{" chars at offset 1", true, 0, -1, 0},          // no count
                     PositionCase{" 1234567 chars at offset 1", true, 0, 1, 1234567},
                     PositionCase{" 12345678 chars at offset 1", true, 0, -1, 0},  // 8 digits
+                    PositionCase{" 99999999999 chars at offset 1", true, 0, -1, 0},  // past 32 bits
                     PositionCase{" 10 chars at offset -1", true, 0, -1, 0}));
 
 TEST(ParseNumber, SignedAfterWhiteSpace) {
