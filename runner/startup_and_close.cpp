@@ -33,8 +33,11 @@ void Runner::ParseArguments(const char* text, std::size_t* pos) {
       nRunState = RS_RECORDING;
       break;
     case 's': {
+      // The character after the "s"; with none it is the word's end, a
+      // NUL, which ends the line at the first quote: connect ", a syntax
+      // error, never a session with a made-up name.
       char line[kTextBufferSize];
-      std::snprintf(line, sizeof line, "%s \"%c\"", BuiltInText(IDS_KW_CONNECT), word.size() > 2 ? word[2] : ' ');
+      std::snprintf(line, sizeof line, "%s \"%c\"", BuiltInText(IDS_KW_CONNECT), word.size() > 2 ? word[2] : '\0');
       fe_.SetCommandLineText(line);
       OnCommandLineEnter(false);
       break;

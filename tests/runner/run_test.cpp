@@ -347,6 +347,17 @@ TEST_F(RunnerFixture, StartupOptions) {
   }
 }
 
+TEST_F(RunnerFixture, StartupSessionOptionWithoutALetterIsASyntaxError) {
+  RecordingHllapi calls;
+  runner::Runner r(fe, RecordingHllapi::Entry());
+  fe.Attach(&r);
+  r.ApplyStartupOptions("/s");
+  EXPECT_TRUE(calls.calls.empty());
+  EXPECT_EQ(fe.history.at(0), " Command => connect \"");
+  ASSERT_EQ(fe.boxes.size(), 1u);
+  EXPECT_EQ(fe.boxes[0].text, "Syntax error in command.");
+}
+
 TEST_F(RunnerFixture, StartupRunOfAVanishedFileReturnsToIdle) {
   std::string path = TestDir() + "gone.hcs";
   std::FILE* f = std::fopen(path.c_str(), "wb");
