@@ -140,3 +140,54 @@ TEST_F(DrovikRecording, RestoreAndCloseAreIgnoredAndASecondStartChangesNothing) 
 
 }  // namespace
 }  // namespace drovik_test
+
+namespace drovik_test {
+namespace {
+
+// The recording file turns into something that cannot be written during a
+// recording: what was lost is reported at the stop instead of the script
+// being saved short in silence.
+TEST(DrovikRecordingLoss, KeysThatCannotBeWrittenAreReportedAtTheStop) {
+  std::string temp = ScriptDir() + "vanishing\\";
+  CreateDirectoryA(temp.c_str(), nullptr);
+  // What an earlier run left, files or folders.
+  WIN32_FIND_DATAA found;
+  for (HANDLE h; (h = FindFirstFileA((temp + "cp*.tmp").c_str(), &found)) != INVALID_HANDLE_VALUE;) {
+    FindClose(h);
+    std::string left = temp + found.cFileName;
+    ASSERT_TRUE(DeleteFileA(left.c_str()) || RemoveDirectoryA(left.c_str())) << left;
+  }
+  char saved[MAX_PATH] = "";
+  DWORD had = GetEnvironmentVariableA("TMP", saved, sizeof saved);
+  SetEnvironmentVariableA("TMP", temp.c_str());
+  Drovik d;
+  bool started = d.Start();
+  SetEnvironmentVariableA("TMP", had ? saved : nullptr);
+  ASSERT_TRUE(started);
+
+  PostMessageA(d.Main(), runner::WM_REC_START, 0, 0);
+  ASSERT_TRUE(d.WaitRunState(2));
+  HANDLE h = FindFirstFileA((temp + "cp*.tmp").c_str(), &found);
+  ASSERT_NE(h, INVALID_HANDLE_VALUE);
+  FindClose(h);
+  std::string file = temp + found.cFileName;
+  ASSERT_TRUE(DeleteFileA(file.c_str()));
+  ASSERT_TRUE(CreateDirectoryA(file.c_str(), nullptr));
+
+  DeleteFileA((ScriptDir() + "lost.hcs").c_str());
+  PostMessageA(d.Main(), runner::WM_REC_KEY, 'a', 0);
+  PostMessageA(d.Main(), runner::WM_REC_KEY, 0, kEnter);
+  PostMessageA(d.Main(), runner::WM_REC_STOP, 0, 0);
+  HWND dialog = gui::WaitForDialog(d.Pid(), "Save As");
+  ASSERT_NE(dialog, nullptr);
+  ASSERT_TRUE(gui::AcceptFileDialog(dialog, ScriptDir() + "lost.hcs"));
+  HWND box = gui::WaitForDialog(d.Pid(), kTitle);
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(gui::MessageBoxText(box), "Some recorded keystrokes could not be written and are lost.");
+  gui::PressButton(box, IDOK);
+  ASSERT_TRUE(d.WaitRunState(1));
+  RemoveDirectoryA(file.c_str());
+}
+
+}  // namespace
+}  // namespace drovik_test
