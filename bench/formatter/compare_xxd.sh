@@ -2,6 +2,7 @@
 # Times the native formatter against its peers on the same generated dump, in one run:
 # - xxd on the whole dump, output to /dev/null and to a file;
 # - a plain writer of the formatter's own output bytes, to a file;
+# - pellucor --pcap, the capture-file export, on the whole dump;
 # - tshark -V on the same PIUs as a capture file (a smaller dump: tshark is slow).
 # usage: bench/formatter/compare_xxd.sh [MEGABYTES [TSHARK_MEGABYTES]]   (BUILD_DIR picks the build folder)
 # Files go to tmpfs (/dev/shm) when there is one. Each figure is the best of three runs.
@@ -21,7 +22,7 @@ install_missing xxd xxd
 install_missing tshark tshark
 
 [ -f "$BUILD/build.ninja" ] || cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$BUILD" --target pellucor make_bench_dump make_bench_pcap plain_writer >/dev/null
+cmake --build "$BUILD" --target pellucor make_bench_dump make_bench_pius plain_writer >/dev/null
 
 base=/tmp; [ -d /dev/shm ] && [ -w /dev/shm ] && base=/dev/shm
 work=$(mktemp -d -p "$base")
@@ -53,6 +54,7 @@ best_reported() {
 # fresh OUT: each run writes a new file, as a user's run would (never touches /dev/null).
 fresh() { case "$1" in "$work"/*) rm -f "$1" ;; esac; }
 run_pellucor() { fresh "$2"; "$BUILD/bin/pellucor" "$1" "$2"; }
+run_pcap() { fresh "$2"; "$BUILD/bin/pellucor" --pcap "$2" --date 2024-01-01 "$1" 2>/dev/null; }
 run_xxd() { fresh "$2"; xxd "$1" >"$2"; }
 run_writer() { fresh "$2"; "$BUILD/bin/plain_writer" "$1" "$2"; }
 run_tshark() { tshark -V -r "$1" >"$2"; }
@@ -64,20 +66,24 @@ printf 'dump: %.1f MB of mixed PIU, QEL and VPL records in %s\n' "$(awk -v b="$b
 printf '%-22s %-10s %10s %10s\n' "tool" "output" "ms" "MB/s in"
 
 p=$(best_ns run_pellucor "$work/bench.RAW" /dev/null)
+c=$(best_ns run_pcap "$work/bench.RAW" /dev/null)
 x=$(best_ns run_xxd "$work/bench.RAW" /dev/null)
 row pellucor /dev/null "$p" "$bytes"
+row "pellucor --pcap" /dev/null "$c" "$bytes"
 row xxd /dev/null "$x" "$bytes"
 awk -v p="$p" -v x="$x" 'BEGIN { printf "ratio (/dev/null): pellucor is %.1f times xxd\n", x / p }'
 
 p=$(best_ns run_pellucor "$work/bench.RAW" "$work/out.FMT")
+c=$(best_ns run_pcap "$work/bench.RAW" "$work/out.pcap")
 x=$(best_ns run_xxd "$work/bench.RAW" "$work/out.hex")
-rm -f "$work/out.hex"
+rm -f "$work/out.hex" "$work/out.pcap"
 "$BUILD/bin/pellucor" "$work/bench.RAW" "$work/keep.FMT"
 w=$(best_reported run_writer "$work/keep.FMT" "$work/out.FMT")
 rm -f "$work/out.FMT"
 out_bytes=$(stat -c %s "$work/keep.FMT")
 rm -f "$work/keep.FMT"
 row pellucor file "$p" "$bytes"
+row "pellucor --pcap" file "$c" "$bytes"
 row xxd file "$x" "$bytes"
 row "plain writer" file "$w" "$bytes"
 awk -v p="$p" -v x="$x" 'BEGIN { printf "ratio (file): pellucor is %.1f times xxd\n", x / p }'
@@ -86,7 +92,8 @@ awk -v p="$p" -v w="$w" -v o="$out_bytes" \
 
 rm -f "$work/bench.RAW"
 "$BUILD/bin/make_bench_dump" "$TSHARK_MB" "$work/small.RAW"
-pius=$("$BUILD/bin/make_bench_pcap" "$work/small.RAW" "$work/pius.RAW" "$work/pius.pcap")
+pius=$("$BUILD/bin/make_bench_pius" "$work/small.RAW" "$work/pius.RAW")
+"$BUILD/bin/pellucor" --pcap "$work/pius.pcap" --date 2024-01-01 "$work/pius.RAW"
 piu_bytes=$(stat -c %s "$work/pius.RAW")
 printf '\nsame %d PIUs: %.1f MB as a dump, %.1f MB as a capture file\n' "$pius" \
   "$(awk -v b="$piu_bytes" 'BEGIN{print b/1048576}')" "$(awk -v b="$(stat -c %s "$work/pius.pcap")" 'BEGIN{print b/1048576}')"
