@@ -27,10 +27,8 @@ int Runner::ReadFile() {
     std::fclose(file);
     return -1;
   }
-  scriptRec_->hScriptFile = 0;
   for (int i = 0; i < count; ++i) ReadScriptLine(file, block->Slot(i));
   std::fclose(file);
-  scriptRec_->hScriptFile = -1;
   cmdBlock_ = std::move(block);
   return 0;
 }

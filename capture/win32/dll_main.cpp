@@ -2,7 +2,7 @@
 // an empty pool and queue.
 #include <windows.h>
 
-#include "library.h"
+#include "capture/win32/library.h"
 #include "local_clock.h"
 
 namespace vintrel {

@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
+#include "capture/win32/library.h"
 #include "dump_file.h"
-#include "library.h"
 #include "save_dialog.h"
 
 extern "C" {

@@ -1,8 +1,8 @@
 #include "save_dialog.h"
 
+#include "capture/win32/library.h"
 #include "file_dialog.h"
-#include "library.h"
-#include "vintrel_strings.h"
+#include "resources/vintrel/resource.h"
 
 namespace vintrel {
 

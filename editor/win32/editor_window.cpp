@@ -15,7 +15,7 @@
 #include "list_box_script_list.h"
 #include "list_entry.h"
 #include "param_dialog_table.h"
-#include "resource.h"
+#include "resources/drovik/resource.h"
 #include "texts.h"
 
 namespace editor_win32 {

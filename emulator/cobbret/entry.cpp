@@ -2,7 +2,7 @@
 
 #include <mutex>
 
-#include "library.h"
+#include "emulator/cobbret/library.h"
 
 namespace cobbret {
 namespace {

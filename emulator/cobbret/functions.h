@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "library.h"
+#include "emulator/cobbret/library.h"
 
 namespace cobbret {
 

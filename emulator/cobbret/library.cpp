@@ -1,4 +1,4 @@
-#include "library.h"
+#include "emulator/cobbret/library.h"
 
 #include <cctype>
 

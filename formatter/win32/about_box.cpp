@@ -1,4 +1,4 @@
-#include "about_box.h"
+#include "formatter/win32/about_box.h"
 
 namespace pellucor::win32 {
 

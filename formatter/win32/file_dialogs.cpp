@@ -1,7 +1,7 @@
 #include "file_dialogs.h"
 
 #include "file_dialog.h"
-#include "pellucor_strings.h"
+#include "resources/pellucor/resource.h"
 
 namespace pellucor::win32 {
 
@@ -9,7 +9,7 @@ bool FileDialogs::ChooseDump(HINSTANCE instance, HWND owner) {
   // Filter entry 1 is the .RAW one.
   return file_dialog::Open({.owner = owner,
                             .instance = instance,
-                            .filterText = PELLUCOR_STRING_FILTER,
+                            .filterText = IDS_FILTER,
                             .filterIndex = 1,
                             .initialDir = initialDir_,
                             .flags = OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST,
@@ -23,7 +23,7 @@ bool FileDialogs::ChooseOutput(HINSTANCE instance, HWND owner) {
   // Filter entry 2 is the .FMT one; the user is asked before a file is replaced.
   return file_dialog::SaveAs({.owner = owner,
                               .instance = instance,
-                              .filterText = PELLUCOR_STRING_FILTER,
+                              .filterText = IDS_FILTER,
                               .filterIndex = 2,
                               .initialDir = initialDir_,
                               .flags = OFN_PATHMUSTEXIST | OFN_OVERWRITEPROMPT,

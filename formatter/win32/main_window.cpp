@@ -1,13 +1,13 @@
-#include "main_window.h"
+#include "formatter/win32/main_window.h"
 
 #include <cstdio>
 
-#include "about_box.h"
 #include "file_dialogs.h"
 #include "format_trace.h"
+#include "formatter/win32/about_box.h"
 #include "output_file.h"
-#include "pellucor_strings.h"
 #include "progress_view.h"
+#include "resources/pellucor/resource.h"
 
 namespace pellucor::win32 {
 namespace {
@@ -54,9 +54,9 @@ void OnOpen(HWND hwnd) {
 
 void OnCommand(HWND hwnd, int id) {
   switch (id) {
-    case PELLUCOR_CMD_OPEN: OnOpen(hwnd); break;
-    case PELLUCOR_CMD_EXIT: PostQuitMessage(0); break;
-    case PELLUCOR_CMD_ABOUT: ShowAboutBox(g_instance, hwnd); break;
+    case IDM_OPEN: OnOpen(hwnd); break;
+    case IDM_EXIT: PostQuitMessage(0); break;
+    case IDM_ABOUT: ShowAboutBox(g_instance, hwnd); break;
     default: break;
   }
 }
@@ -94,8 +94,8 @@ LRESULT CALLBACK WINDOWPROC(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     case WM_PAINT: OnPaint(hwnd); return 0;
     case WM_DESTROY: PostQuitMessage(0); return 0;
     case WM_COMMAND:
-      if (LOWORD(wParam) == PELLUCOR_CMD_OPEN || LOWORD(wParam) == PELLUCOR_CMD_EXIT ||
-          LOWORD(wParam) == PELLUCOR_CMD_ABOUT) {
+      if (LOWORD(wParam) == IDM_OPEN || LOWORD(wParam) == IDM_EXIT ||
+          LOWORD(wParam) == IDM_ABOUT) {
         OnCommand(hwnd, LOWORD(wParam));
         return 0;
       }

@@ -1,7 +1,7 @@
 // Start-up: the window class, the main window and the message loop.
 #include <windows.h>
 
-#include "main_window.h"
+#include "formatter/win32/main_window.h"
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int show) {
   // Every process registers its own classes, so there is no earlier instance to ask.

@@ -25,7 +25,6 @@ struct ScriptRecord {
   char szDir[kDirSize] = "";     // ends with the path separator
   char szName[kNameSize] = "";   // 8.3 name
   std::uint16_t fChanged = 0;    // the editor's unsaved-changes flag
-  std::int16_t hScriptFile = -1; // non-negative only while ReadFile reads
 
   // Makes the file at path the current script: szDir takes the path up to
   // its last separator ('\\' or '/') and that separator, szName the rest. A

@@ -1,8 +1,8 @@
-#include "about_box.h"
+#include "runner/win32/about_box.h"
 
 #include "drovik_app.h"
 #include "frame.h"
-#include "resource.h"
+#include "resources/drovik/resource.h"
 
 namespace drovik {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "drovik_app.h"
 #include "frame.h"
-#include "resource.h"
+#include "resources/drovik/resource.h"
 #include "status_window.h"
 #include "texts.h"
 

@@ -16,7 +16,7 @@
 #include <string>
 
 #include "private_messages.h"
-#include "resource.h"
+#include "resources/drovik/resource.h"
 #include "runner.h"
 
 namespace {

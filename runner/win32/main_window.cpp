@@ -1,15 +1,15 @@
-#include "main_window.h"
+#include "runner/win32/main_window.h"
 
 #include <string>
 
-#include "about_box.h"
 #include "command_line.h"
 #include "drovik_app.h"
 #include "editor_window.h"
 #include "frame.h"
 #include "private_messages.h"
 #include "recording.h"
-#include "resource.h"
+#include "resources/drovik/resource.h"
+#include "runner/win32/about_box.h"
 #include "status_window.h"
 #include "texts.h"
 

@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "drovik_app.h"
-#include "resource.h"
+#include "resources/drovik/resource.h"
 #include "texts.h"
 
 namespace drovik {

@@ -7,7 +7,7 @@
 #include "drovik_app.h"
 #include "frame.h"
 #include "private_messages.h"
-#include "resource.h"
+#include "resources/drovik/resource.h"
 #include "texts.h"
 
 namespace drovik {

@@ -8,7 +8,7 @@
 #include "file_dialog.h"
 #include "frame.h"
 #include "ps_window.h"
-#include "resource.h"
+#include "resources/drovik/resource.h"
 #include "status_window.h"
 #include "texts.h"
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "cobbret_api.h"
-#include "library.h"
+#include "emulator/cobbret/library.h"
 #include "report.h"
 
 namespace cobbret::testing {

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "cobbret_api.h"
-#include "library.h"
+#include "emulator/cobbret/library.h"
 #include "test_hosts.h"
 
 namespace cobbret::testing {

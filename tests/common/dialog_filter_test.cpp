@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "dialog_filter.h"
-#include "pellucor_strings.h"
-#include "vintrel_strings.h"
+#include "resources/pellucor/resource.h"
+#include "resources/vintrel/resource.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <fstream>
 
 #include "private_messages.h"
-#include "resource.h"
+#include "resources/drovik/resource.h"
 
 namespace drovik_test {
 

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "drovik_driver.h"
-#include "resource.h"
+#include "resources/drovik/resource.h"
 
 namespace drovik_test {
 namespace {

@@ -8,10 +8,10 @@
 #include <string>
 
 #include "gui_driver.h"
+#include "resources/pellucor/resource.h"
 
 namespace {
 
-constexpr int kOpen = 11, kExit = 12, kAbout = 51;
 constexpr int kFilterCombo = 0x470;  // cmb1, the file type list
 
 std::string Source(const std::string& rel) {
@@ -39,7 +39,7 @@ class PellucorGui : public ::testing::Test {
 
   void TearDown() override {
     if (app_ && app_->Running() && main_) {
-      gui::PostCommand(main_, kExit);
+      gui::PostCommand(main_, IDM_EXIT);
       DWORD code = 99;
       EXPECT_TRUE(app_->WaitExit(10000, &code));
       EXPECT_EQ(code, 0u);
@@ -78,7 +78,7 @@ class PellucorGui : public ::testing::Test {
 
   // Open and Save with the given names ("" keeps the name the dialog offers).
   void FormatThroughDialogs(const std::string& in, const std::string& out) {
-    gui::PostCommand(main_, kOpen);
+    gui::PostCommand(main_, IDM_OPEN);
     HWND open = Dialog("Open");
     ASSERT_TRUE(open);
     EXPECT_EQ(FilterShown(open), " Unformatted (*.RAW) ");
@@ -142,13 +142,13 @@ TEST_F(PellucorGui, TheDumpItselfIsNeverTheOutputWhateverItsName) {
 }
 
 TEST_F(PellucorGui, CancelInEitherDialogWritesNothing) {
-  gui::PostCommand(main_, kOpen);
+  gui::PostCommand(main_, IDM_OPEN);
   HWND open = Dialog("Open");
   ASSERT_TRUE(open);
   gui::PressButton(open, IDCANCEL);
   WaitIdle();  // no Save dialog followed
 
-  gui::PostCommand(main_, kOpen);
+  gui::PostCommand(main_, IDM_OPEN);
   open = Dialog("Open");
   ASSERT_TRUE(open);
   ASSERT_TRUE(gui::AcceptFileDialog(open, dump_));
@@ -160,7 +160,7 @@ TEST_F(PellucorGui, CancelInEitherDialogWritesNothing) {
 }
 
 TEST_F(PellucorGui, AboutBoxNamesTheProgramAndClosesWithOk) {
-  gui::PostCommand(main_, kAbout);
+  gui::PostCommand(main_, IDM_ABOUT);
   HWND about = Dialog(nullptr);
   ASSERT_TRUE(about);
   EXPECT_TRUE(gui::ChildByClass(about, "Static", "Quorvel Trace file Formatter"));
