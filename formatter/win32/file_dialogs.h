@@ -3,6 +3,8 @@
 #pragma once
 #include <windows.h>
 
+#include "file_dialog.h"
+
 namespace pellucor::win32 {
 
 class FileDialogs {
@@ -11,14 +13,20 @@ class FileDialogs {
   bool ChooseDump(HINSTANCE instance, HWND owner);
   bool ChooseOutput(HINSTANCE instance, HWND owner);
 
-  const char* DumpName() const { return openName_; }
-  const char* OutputName() const { return saveName_; }
+  const char* DumpName() const { return open_.name; }
+  const char* OutputName() const { return save_.name; }
 
  private:
-  char openName_[260] = "";
-  char openTitle_[512] = "";
-  char saveName_[260] = "";
-  char saveTitle_[512] = "";
+  // One dialog's file name and title buffers.
+  struct Names {
+    char name[260] = "";
+    char title[512] = "";
+  };
+  // Both dialogs show string 1 and start in the shared folder.
+  file_dialog::Request RequestFor(HINSTANCE instance, HWND owner, Names& names, DWORD filterIndex, DWORD flags);
+
+  Names open_;
+  Names save_;
   char initialDir_[1] = "";  // shared by both dialogs
 };
 
