@@ -36,6 +36,13 @@ std::size_t DumpInput::Read(std::uint8_t* to, std::size_t size) {
 }
 
 const std::uint8_t* DumpInput::Borrow(std::size_t size) {
+  std::size_t got = 0;
+  const std::uint8_t* at = BorrowUpTo(size, got);
+  return got == size ? at : nullptr;
+}
+
+const std::uint8_t* DumpInput::BorrowUpTo(std::size_t size, std::size_t& got) {
+  got = 0;
   if (end_ - pos_ < size) {
     // Move what is left to the front and fill up behind it.
     std::memmove(buffer_.data(), buffer_.data() + pos_, end_ - pos_);
@@ -43,17 +50,15 @@ const std::uint8_t* DumpInput::Borrow(std::size_t size) {
     pos_ = 0;
     if (size > buffer_.size()) return nullptr;  // more than a record can hold
     while (end_ < size && !ended_ && !failed_) {
-      std::size_t got = Fetch(buffer_.data() + end_, buffer_.size() - end_);
-      if (got == 0) ended_ = true;
-      end_ += got;
+      std::size_t fetched = Fetch(buffer_.data() + end_, buffer_.size() - end_);
+      if (fetched == 0) ended_ = true;
+      end_ += fetched;
     }
-    if (end_ < size) {
-      pos_ = end_;
-      return nullptr;
-    }
+    if (end_ < size) size = end_;  // the input ends inside: all that is left
   }
   const std::uint8_t* at = buffer_.data() + pos_;
   pos_ += size;
+  got = size;
   return at;
 }
 

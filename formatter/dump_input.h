@@ -22,6 +22,9 @@ class DumpInput {
   // Read or Borrow; null when fewer are left (the rest is then consumed) or
   // when size is beyond 65536, more than any record holds.
   const std::uint8_t* Borrow(std::size_t size);
+  // As Borrow, but at the end of the input hands over what is left, got
+  // telling how much (fewer than size); null only when size is beyond 65536.
+  const std::uint8_t* BorrowUpTo(std::size_t size, std::size_t& got);
   // True when the input could not be read (as opposed to having ended).
   bool Failed() const { return failed_; }
 

@@ -3,6 +3,7 @@
 #include <ctime>
 
 #include "dump_format.h"
+#include "record_reader.h"
 #include "render_context.h"
 #include "render_record.h"
 
@@ -22,11 +23,6 @@ HeaderDate CurrentHeaderDate() {
   std::strftime(date, sizeof date, "%m/%d/%y", &local);
   std::strftime(time, sizeof time, "%H:%M:%S", &local);
   return {date, time};
-}
-
-std::uint8_t ReadMarker(DumpInput& in) {
-  std::uint8_t byte;
-  return in.Read(&byte, 1) == 1 ? byte : dump::kTrailer;
 }
 
 namespace {
@@ -54,32 +50,22 @@ FormatResult Finish(DumpInput& in, LineOutput& out, FormatResult result) {
 FormatResult FormatTrace(DumpInput& in, LineOutput& out, const HeaderDate& date, FormatProgress* progress) {
   RenderContext r(out);
   WriteHeader(r, date);
+  RecordReader reader(in);
   for (;;) {
     if (out.Failed()) return FormatResult::kWriteFailed;
-    std::uint8_t marker = ReadMarker(in);
-    if (!dump::IsMarker(marker)) return Finish(in, out, FormatResult::kComplete);
-
-    std::uint8_t rest[dump::kRecordHeaderSize - 1];
-    if (in.Read(rest, sizeof rest) != sizeof rest) return Finish(in, out, FormatResult::kTruncated);
-    dump::RecordHeader h = dump::DecodeHeaderAfterMarker(marker, rest);
-    if (progress) progress->OnRecord(static_cast<char>(h.marker), h.kind, h.length);
-
-    // The data where the input holds it: exactly length bytes, so nothing
-    // can be read past the record's data.
-    const std::uint8_t* data = nullptr;
-    if (h.length) {
-      data = in.Borrow(h.length);
-      if (!data) return Finish(in, out, FormatResult::kTruncated);
+    dump::RecordHeader h;
+    ReadStatus status = reader.NextHeader(h);
+    if (status == ReadStatus::kRecord) {
+      if (progress) progress->OnRecord(static_cast<char>(h.marker), h.kind, h.length);
+      TraceRecord rec;
+      status = reader.ReadData(h, rec);
+      if (status == ReadStatus::kRecord) {
+        RenderRecord(r, rec);
+        continue;
+      }
     }
-
-    TraceRecord rec;
-    rec.marker = static_cast<char>(h.marker);
-    rec.kind = h.kind;
-    rec.length = h.length;
-    rec.tickLow = h.tickLow;
-    rec.tickHigh = h.tickHigh;
-    rec.data = data;
-    RenderRecord(r, rec);
+    // A record cut short by the end of the dump is not rendered.
+    return Finish(in, out, status == ReadStatus::kEnd ? FormatResult::kComplete : FormatResult::kTruncated);
   }
 }
 

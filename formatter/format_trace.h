@@ -36,9 +36,6 @@ enum class FormatResult {
   kWriteFailed,  // the output could not be written
 };
 
-// The next marker byte; 0xFF when nothing more can be read.
-std::uint8_t ReadMarker(DumpInput& in);
-
 // Formats the whole dump into out and flushes it. Each call starts its own
 // time base at its first stamped record.
 FormatResult FormatTrace(DumpInput& in, LineOutput& out, const HeaderDate& date,

@@ -1,13 +1,15 @@
 #include "record_reader.h"
 
-#include <new>
-
 namespace pellucor {
 
+std::uint8_t ReadMarker(DumpInput& in) {
+  std::uint8_t byte;
+  return in.Read(&byte, 1) == 1 ? byte : dump::kTrailer;
+}
+
 ReadStatus RecordReader::NextHeader(dump::RecordHeader& header) {
-  data_.reset();
-  std::uint8_t marker;
-  if (in_.Read(&marker, 1) != 1 || !dump::IsMarker(marker)) return Status(ReadStatus::kEnd);
+  const std::uint8_t marker = ReadMarker(in_);
+  if (!dump::IsMarker(marker)) return Status(ReadStatus::kEnd);
   std::uint8_t rest[dump::kRecordHeaderSize - 1];
   if (in_.Read(rest, sizeof rest) != sizeof rest) return Status(ReadStatus::kTruncated);
   header = dump::DecodeHeaderAfterMarker(marker, rest);
@@ -15,25 +17,15 @@ ReadStatus RecordReader::NextHeader(dump::RecordHeader& header) {
 }
 
 ReadStatus RecordReader::ReadData(const dump::RecordHeader& header, TraceRecord& rec) {
-  data_.reset();
-  if (header.length) {
-    data_.reset(new (std::nothrow) std::uint8_t[header.length]);
-    if (!data_) return ReadStatus::kNoMemory;
-  }
-  const std::size_t got = header.length ? in_.Read(data_.get(), header.length) : 0;
+  std::size_t got = 0;
+  const std::uint8_t* data = header.length ? in_.BorrowUpTo(header.length, got) : nullptr;
   rec.marker = static_cast<char>(header.marker);
   rec.kind = header.kind;
   rec.length = static_cast<std::uint16_t>(got);
   rec.tickLow = header.tickLow;
   rec.tickHigh = header.tickHigh;
-  rec.data = data_.get();
+  rec.data = got ? data : nullptr;
   return got == header.length ? ReadStatus::kRecord : Status(ReadStatus::kTruncated);
-}
-
-ReadStatus RecordReader::Next(TraceRecord& rec) {
-  dump::RecordHeader header;
-  ReadStatus status = NextHeader(header);
-  return status == ReadStatus::kRecord ? ReadData(header, rec) : status;
 }
 
 }  // namespace pellucor

@@ -1,9 +1,8 @@
-// Reads a dump record by record: the header, then the data into a block of
-// exactly the record's length, so no decoder can read past it unnoticed.
+// Reads a dump record by record: the header, then the data where the
+// input's buffer holds it.
 #pragma once
 
 #include <cstdint>
-#include <memory>
 
 #include "dump_format.h"
 #include "dump_input.h"
@@ -16,8 +15,10 @@ enum class ReadStatus {
   kEnd,         // the trailer, any other non-marker byte, or the end of the file at a record boundary
   kTruncated,   // the dump ends inside a record
   kReadFailed,  // the dump could not be read
-  kNoMemory,    // the record's data could not be held
 };
+
+// The next marker byte; 0xFF when nothing more can be read.
+std::uint8_t ReadMarker(DumpInput& in);
 
 class RecordReader {
  public:
@@ -29,14 +30,11 @@ class RecordReader {
   // valid until the next call. When the dump ends inside the data (kTruncated),
   // rec holds the part that was read.
   ReadStatus ReadData(const dump::RecordHeader& header, TraceRecord& rec);
-  // Both steps at once.
-  ReadStatus Next(TraceRecord& rec);
 
  private:
   ReadStatus Status(ReadStatus ok) const { return in_.Failed() ? ReadStatus::kReadFailed : ok; }
 
   DumpInput& in_;
-  std::unique_ptr<std::uint8_t[]> data_;
 };
 
 }  // namespace pellucor

@@ -126,9 +126,6 @@ int RunPcapCommand(int argc, char** argv) {
     case ReadStatus::kReadFailed:
       std::fprintf(stderr, "pellucor: cannot read %s: %s\n", o->in, error ? std::strerror(error) : "read error");
       return 1;
-    case ReadStatus::kNoMemory:
-      std::fprintf(stderr, "pellucor: %s: out of memory\n", o->in);
-      return 1;
   }
   if (!result.written) {
     std::fprintf(stderr, "pellucor: cannot write %s: %s\n", o->out, error ? std::strerror(error) : "write error");
