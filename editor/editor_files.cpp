@@ -43,7 +43,7 @@ std::uint16_t LineCount(int count) { return static_cast<std::uint16_t>(count > 0
 
 }  // namespace
 
-std::string Editor::CurrentPath() { return std::string(Record().szDir) + Record().szName; }
+std::string Editor::CurrentPath() { return Record().Path(); }
 
 void Editor::ClearRecord() { Record() = runner::ScriptRecord{}; }
 

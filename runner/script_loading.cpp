@@ -8,7 +8,7 @@
 
 namespace runner {
 
-std::string Runner::ScriptPath() const { return std::string(scriptRec_->szDir) + scriptRec_->szName; }
+std::string Runner::ScriptPath() const { return scriptRec_->Path(); }
 
 int Runner::ReadFile() {
   std::string path = ScriptPath();

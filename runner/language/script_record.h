@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
 
 namespace runner {
@@ -33,6 +34,8 @@ struct ScriptRecord {
   // path names no file (empty, or ending with a separator) or its directory
   // part does not fit szDir.
   bool SetPath(std::string_view path);
+  // The current script's full path: szDir followed by szName.
+  std::string Path() const { return std::string(szDir) + szName; }
 };
 
 // nBlockLines slots of kSlotSize bytes, zero-filled; slot i holds line i.

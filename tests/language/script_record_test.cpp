@@ -35,6 +35,7 @@ TEST(ScriptRecordSetPath, SplitsAtTheLastSeparatorAndKeepsTheWholePath) {
     EXPECT_EQ(ok, c.dir != nullptr) << c.path;
     EXPECT_STREQ(rec.szDir, c.dir ? c.dir : "/old/") << c.path;
     EXPECT_STREQ(rec.szName, c.name ? c.name : "OLD.HCS") << c.path;
+    EXPECT_EQ(rec.Path(), ok ? c.path : "/old/OLD.HCS");
   }
 }
 
