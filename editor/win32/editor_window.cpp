@@ -42,15 +42,6 @@ INT_PTR Answer(HWND dlg, LONG_PTR value) {
   return TRUE;
 }
 
-std::string ListText(HWND list, int index) {
-  LRESULT length = SendMessageA(list, LB_GETTEXTLEN, index, 0);
-  if (length == LB_ERR) return std::string();
-  std::string text(static_cast<std::size_t>(length) + 1, '\0');
-  LRESULT n = SendMessageA(list, LB_GETTEXT, index, reinterpret_cast<LPARAM>(text.data()));
-  text.resize(n == LB_ERR ? 0 : static_cast<std::size_t>(n));
-  return text;
-}
-
 // --- Creation ----------------------------------------------------------------
 
 void FillKeywordList(HWND dlg) {
@@ -94,7 +85,7 @@ void OnKeywordChosen(HWND dlg) {
   int command = static_cast<int>(SendMessageA(keywords, LB_GETITEMDATA, item, 0));
   if (EdOpenParamDialog(dlg, command, nullptr) >= 0) return;
   Model().fReplaceLine = false;
-  Model().EdInsertLine(ListText(keywords, static_cast<int>(item)).c_str());
+  Model().EdInsertLine(ListBoxText(keywords, static_cast<int>(item)).c_str());
 }
 
 // Double-click on a script line: its command's dialog, for that line.

@@ -4,14 +4,16 @@ namespace editor_win32 {
 
 int ListBoxScriptList::Count() const { return static_cast<int>(SendMessageA(list_, LB_GETCOUNT, 0, 0)); }
 
-std::string ListBoxScriptList::Entry(int index) const {
-  LRESULT length = SendMessageA(list_, LB_GETTEXTLEN, index, 0);
+std::string ListBoxText(HWND list, int index) {
+  LRESULT length = SendMessageA(list, LB_GETTEXTLEN, index, 0);
   if (length == LB_ERR) return std::string();
   std::string text(static_cast<std::size_t>(length) + 1, '\0');
-  LRESULT n = SendMessageA(list_, LB_GETTEXT, index, reinterpret_cast<LPARAM>(text.data()));
+  LRESULT n = SendMessageA(list, LB_GETTEXT, index, reinterpret_cast<LPARAM>(text.data()));
   text.resize(n == LB_ERR ? 0 : static_cast<std::size_t>(n));
   return text;
 }
+
+std::string ListBoxScriptList::Entry(int index) const { return ListBoxText(list_, index); }
 
 void ListBoxScriptList::Insert(int index, const std::string& entry) {
   WPARAM at = index >= Count() ? static_cast<WPARAM>(-1) : static_cast<WPARAM>(index);

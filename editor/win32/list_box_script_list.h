@@ -7,6 +7,9 @@
 
 namespace editor_win32 {
 
+// The text of a list box item; empty when there is no such item.
+std::string ListBoxText(HWND list, int index);
+
 class ListBoxScriptList : public editor::ScriptList {
  public:
   explicit ListBoxScriptList(HWND listBox) : list_(listBox) {}

@@ -83,6 +83,31 @@ TEST_F(EditorEditMenu, DelTypedInTheRunnersCommandLineDeletesTheSelectedLines) {
   EXPECT_EQ(gui::TextOf(d.CommandLine()), "");
 }
 
+TEST_F(EditorEditMenu, ReplaceEscapeCharacterRewritesTheLinesAndCancelChangesNothing) {
+  Load({"sendkey \"@E\"", "setctr 1"});
+  ed.Select({2});
+  ed.Command(164);
+  HWND dialog = gui::WaitForDialog(d.Pid(), "Replace Escape Character");
+  ASSERT_NE(dialog, nullptr);
+  gui::PressButton(dialog, IDCANCEL);
+  ASSERT_TRUE(gui::WaitUntil([&] { return !IsWindow(dialog); }));
+  EXPECT_EQ(ed.SelectedLines(), std::vector<int>{2});
+  EXPECT_FALSE(ed.Changed());
+
+  ed.Command(164);
+  dialog = gui::WaitForDialog(d.Pid(), "Replace Escape Character");
+  ASSERT_NE(dialog, nullptr);
+  gui::TypeText(GetDlgItem(dialog, 95), "@@");  // the fields take one character
+  gui::TypeText(GetDlgItem(dialog, 96), "&");
+  ASSERT_TRUE(gui::WaitUntil([&] { return gui::TextOf(GetDlgItem(dialog, 96)) == "&"; }));
+  EXPECT_EQ(gui::TextOf(GetDlgItem(dialog, 95)), "@");
+  gui::PressButton(dialog, IDOK);
+  ASSERT_TRUE(ed.WaitEntries({"1   sendkey \"&E\"", "2   setctr 1"}));
+  EXPECT_TRUE(ed.SelectedLines().empty());
+  EXPECT_TRUE(ed.Grayed(170));
+  EXPECT_TRUE(ed.Changed());
+}
+
 TEST_F(EditorEditMenu, ExecuteRunsExactlyTheSelectedLinesInTheRunner) {
   Load({"setctr 5", "++ctr", "setctr 100", "++ctr", "end"});
   ed.Select({4, 1});
