@@ -1,6 +1,7 @@
 #include "editor_driver.h"
 
 #include "editor_window.h"
+#include "resources/drovik/resource.h"
 
 namespace editor_test {
 
@@ -16,7 +17,7 @@ std::vector<HWND> Editor::EditorWindows() const {
 }
 
 bool Editor::Open() {
-  gui::PostCommand(d_.Main(), 104);
+  gui::PostCommand(d_.Main(), IDM_EDITOR);
   return gui::WaitUntil([&] {
     auto editors = EditorWindows();
     ed_ = editors.empty() ? nullptr : editors.front();

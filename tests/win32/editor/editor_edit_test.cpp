@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "editor_driver.h"
+#include "resources/drovik/resource.h"
 
 namespace editor_test {
 namespace {
@@ -131,7 +132,7 @@ TEST_F(EditorEditMenu, ExecuteIsRefusedWhileAScriptRuns) {
   ASSERT_NE(box, nullptr);
   EXPECT_EQ(gui::MessageBoxText(box), "Tessarin is already running a script!");
   gui::PressButton(box, IDOK);
-  gui::PostCommand(d.Main(), 102);
+  gui::PostCommand(d.Main(), IDM_RUN_CANCEL);
   EXPECT_TRUE(d.WaitRunState(1));
 }
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "editor_driver.h"
+#include "resources/drovik/resource.h"
 
 namespace editor_test {
 namespace {
@@ -124,13 +125,13 @@ TEST_F(EditorFileMenu, ClosingWithChangesAsksAndCancelKeepsTheEditor) {
 
 TEST_F(EditorFileMenu, TheRunnersExitIsRefusedWhenTheEditorsQuestionIsCancelled) {
   AddLine();
-  gui::PostCommand(d.Main(), 103);
+  gui::PostCommand(d.Main(), IDM_EXIT);
   EXPECT_EQ(ed.AnswerBox(IDCANCEL), std::string("(Untitled)") + kQuerySave);
   d.PaintNow();
   EXPECT_TRUE(d.Process().Running());
   EXPECT_TRUE(IsWindow(ed.Window()));
 
-  gui::PostCommand(d.Main(), 103);
+  gui::PostCommand(d.Main(), IDM_EXIT);
   ed.AnswerBox(IDNO);
   DWORD code = 1;
   EXPECT_TRUE(d.Process().WaitExit(gui::kDefaultTimeoutMs, &code));

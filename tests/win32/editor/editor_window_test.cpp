@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "editor_driver.h"
+#include "resources/drovik/resource.h"
 
 namespace editor_test {
 namespace {
@@ -26,9 +27,9 @@ TEST(EditorWindow, OpensFromTheMenuOnceAndComesBackWhenChosenAgain) {
 
   PostMessageA(ed.Window(), WM_SYSCOMMAND, SC_MINIMIZE, 0);
   ASSERT_TRUE(gui::WaitUntil([&] { return IsIconic(ed.Window()) != 0; }));
-  gui::PostCommand(d.Main(), 104);
+  gui::PostCommand(d.Main(), IDM_EDITOR);
   EXPECT_TRUE(gui::WaitUntil([&] { return !IsIconic(ed.Window()); }));
-  gui::PostCommand(d.Main(), 104);
+  gui::PostCommand(d.Main(), IDM_EDITOR);
   d.PaintNow();
   EXPECT_EQ(ed.EditorWindows().size(), 1u);
 }
