@@ -124,6 +124,8 @@ class EditorFixture : public testing::Test {
     std::filesystem::create_directories(dir);
     return dir + "/";
   }
+
+ public:
   static void WriteFile(const std::string& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary) << bytes;
   }
@@ -134,6 +136,7 @@ class EditorFixture : public testing::Test {
     return s.str();
   }
 
+ protected:
   runner::NullFrontEnd runnerFe;
   runner::Runner runner;
   editor::MemoryScriptList list;
