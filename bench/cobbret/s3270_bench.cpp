@@ -1,0 +1,118 @@
+// HLLAPI calls through the s3270 backend (copyps, search, sendkey + wait)
+// against the echo host on Hercules, and beside them the same reads
+// straight on an s3270 script port: what the backend adds to s3270's own
+// round trip. Run: bin/s3270_bench (Hercules, s3270 and the echo host
+// image must be there).
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <iostream>
+#include <memory>
+#include <string>
+
+#include "cobbret_api.h"
+#include "library.h"
+#include "s3270/script_port.h"
+#include "test_hosts.h"
+
+namespace {
+
+using namespace cobbret;
+using namespace hllapi;
+
+// One Hercules for the whole run, each benchmark with an s3270 of its own.
+test_hosts::Hercules& Host() {
+  static test_hosts::Hercules host;
+  return host;
+}
+
+struct Session {
+  explicit Session(const std::string& extra)
+      : library(ParseSessionList("A=s3270 timeout=10 host=" + Host().Address() + extra), clock) {}
+  std::uint16_t Call(std::uint16_t function, const std::string& text = "") {
+    buffer.assign(text);
+    buffer.resize(4000, '\0');
+    std::uint16_t fn = function;
+    std::uint16_t length = static_cast<std::uint16_t>(text.size());
+    std::uint16_t rc = 0;
+    client.Call(&fn, buffer.data(), &length, &rc);
+    return function == kSearchPresentationSpace ? length : rc;
+  }
+  bool Connect() {
+    if (Call(kConnect, "A") != kOk) return false;
+    for (int i = 0; i < 5000; ++i)
+      if (Call(kSearchPresentationSpace, "COBBRET ECHO HOST") != 0) return true;
+    return false;
+  }
+  SteadyClock clock;
+  Library library;
+  Client client{library};
+  std::string buffer;
+};
+
+void Hllapi(benchmark::State& state, std::uint16_t function, const char* text, const std::string& extra) {
+  if (!Host().Ready()) {
+    state.SkipWithError("Hercules did not start");
+    return;
+  }
+  Session s(extra);
+  if (!s.Connect()) {
+    state.SkipWithError("no echo host screen");
+    return;
+  }
+  for (auto _ : state) {
+    std::uint16_t rc = s.Call(function, text);
+    benchmark::DoNotOptimize(rc);
+    if (function == kSendKey) benchmark::DoNotOptimize(s.Call(kWait));
+  }
+  state.SetItemsProcessed(state.iterations());
+  s.Call(kDisconnect);
+}
+
+void BM_CopyPs(benchmark::State& state) { Hllapi(state, kCopyPresentationSpace, "", ""); }
+void BM_Search(benchmark::State& state) { Hllapi(state, kSearchPresentationSpace, "EVERY KEY", ""); }
+void BM_SendKeyAndWait(benchmark::State& state) { Hllapi(state, kSendKey, "@Fbench@E", ""); }
+void BM_CopyPsThroughScriptPort(benchmark::State& state) {
+  test_hosts::ScriptPortEngine engine;
+  Hllapi(state, kCopyPresentationSpace, "", " scriptport=" + std::to_string(engine.port()));
+}
+
+// s3270's own round trip on its script port, for the same screen read and
+// for an action without data.
+void ScriptPortRoundTrip(benchmark::State& state, const char* action) {
+  if (!Host().Ready()) {
+    state.SkipWithError("Hercules did not start");
+    return;
+  }
+  test_hosts::ScriptPortEngine engine;
+  std::string error;
+  auto channel = SystemPlatform().Connect("127.0.0.1", engine.port(), Duration(5000), &error);
+  if (!channel) {
+    state.SkipWithError(error.c_str());
+    return;
+  }
+  s3270::ScriptPort port(std::move(channel));
+  auto deadline = [] { return std::chrono::steady_clock::now() + std::chrono::seconds(10); };
+  if (!port.Run("Connect(\"" + Host().Address() + "\")", deadline())) {
+    state.SkipWithError("no connection");
+    return;
+  }
+  port.Run("Wait(5,InputField)", deadline());
+  for (auto _ : state) benchmark::DoNotOptimize(port.Run(action, deadline()));
+  state.SetItemsProcessed(state.iterations());
+  port.Run("Disconnect()", deadline());
+}
+
+void BM_ScriptPortReadBuffer(benchmark::State& state) { ScriptPortRoundTrip(state, "ReadBuffer(Ascii)"); }
+void BM_ScriptPortStatusOnly(benchmark::State& state) { ScriptPortRoundTrip(state, ""); }
+
+BENCHMARK(BM_ScriptPortStatusOnly)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_ScriptPortReadBuffer)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_CopyPs)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_CopyPsThroughScriptPort)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_Search)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_SendKeyAndWait)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+}  // namespace
+
+BENCHMARK_MAIN();
