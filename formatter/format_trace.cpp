@@ -3,6 +3,7 @@
 #include <ctime>
 
 #include "dump_format.h"
+#include "local_time.h"
 #include "record_reader.h"
 #include "render_context.h"
 #include "render_record.h"
@@ -12,13 +13,7 @@ namespace pellucor {
 const char kBanner[] = " PELLUCOR - Quorvel Trace File Formatter  ver 1.0";
 
 HeaderDate CurrentHeaderDate() {
-  std::time_t now = std::time(nullptr);
-  std::tm local{};
-#ifdef _WIN32
-  localtime_s(&local, &now);
-#else
-  localtime_r(&now, &local);
-#endif
+  const std::tm local = LocalTime(std::time(nullptr));
   char date[16], time[16];
   std::strftime(date, sizeof date, "%m/%d/%y", &local);
   std::strftime(time, sizeof time, "%H:%M:%S", &local);

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <chrono>
 
+#include "local_time.h"
 #include "time_stamp.h"
 
 namespace pellucor {
@@ -17,16 +18,6 @@ std::int64_t DayNumber(const CivilDate& d) {
   return sys_days{year{d.year} / month{static_cast<unsigned>(d.month)} / day{static_cast<unsigned>(d.day)}}
       .time_since_epoch()
       .count();
-}
-
-std::tm LocalTime(std::time_t t) {
-  std::tm local{};
-#ifdef _WIN32
-  localtime_s(&local, &t);
-#else
-  localtime_r(&t, &local);
-#endif
-  return local;
 }
 
 }  // namespace

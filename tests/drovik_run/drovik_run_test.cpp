@@ -9,32 +9,14 @@
 #include <sstream>
 #include <string>
 
+#include "drovik_run_tool.h"
 #include "test_hosts.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-struct Result {
-  int status = -1;
-  std::string output;
-};
-
-// Runs drovik-run with the given sessions (COBBRET_SESSIONS) and arguments;
-// by default standard error joins standard output in the result.
-Result RunTool(const std::string& sessions, const std::string& arguments,
-               const std::string& redirections = "2>&1") {
-  std::string command = "COBBRET_SESSIONS='" + sessions + "' COBBRET_INI=/nonexistent '" TESSARIN_BINARY_DIR
-                        "/bin/drovik-run' " + arguments + " " + redirections;
-  Result result;
-  std::FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return result;
-  char buffer[4096];
-  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) result.output.append(buffer, n);
-  int raw = pclose(pipe);
-  result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  return result;
-}
+using drovik_run_test::Result;
+using drovik_run_test::RunTool;
 
 std::string ReadFile(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -43,14 +25,8 @@ std::string ReadFile(const fs::path& path) {
   return text.str();
 }
 
-// Writes the lines as a script file, each ended by CR LF.
 std::string WriteScript(const std::string& name, std::initializer_list<const char*> lines) {
-  fs::path dir = fs::temp_directory_path() / "drovik-run-tests";
-  fs::create_directories(dir);
-  fs::path path = dir / name;
-  std::ofstream out(path, std::ios::binary);
-  for (const char* line : lines) out << line << "\r\n";
-  return path.string();
+  return drovik_run_test::WriteScript(fs::temp_directory_path() / "drovik-run-tests", name, lines);
 }
 
 const char* kTitle = "+ Korvane 3270 HLLAPI Tessarin\n";

@@ -2,7 +2,6 @@
 // sessions, with --junit and --timeout; the report read back by junitparser,
 // the library CI tools merge such reports with.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -11,43 +10,23 @@
 #include <string>
 #include <vector>
 
+#include "drovik_run_tool.h"
+
 namespace {
 
 namespace fs = std::filesystem;
-
-struct Result {
-  int status = -1;
-  std::string output;
-};
-
-Result Shell(const std::string& command) {
-  Result result;
-  std::FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return result;
-  char buffer[4096];
-  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) result.output.append(buffer, n);
-  int raw = pclose(pipe);
-  result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  return result;
-}
+using drovik_run_test::Result;
+using drovik_run_test::Shell;
 
 // drovik-run with the sessions and arguments; standard error is dropped.
 Result DrovikRun(const std::string& sessions, const std::string& arguments) {
-  return Shell("COBBRET_SESSIONS='" + sessions + "' COBBRET_INI=/nonexistent '" TESSARIN_BINARY_DIR
-               "/bin/drovik-run' " + arguments + " 2>/dev/null");
+  return drovik_run_test::RunTool(sessions, arguments, "2>/dev/null");
 }
 
-fs::path Dir() {
-  fs::path dir = fs::temp_directory_path() / "drovik-run-junit";
-  fs::create_directories(dir);
-  return dir;
-}
+fs::path Dir() { return fs::temp_directory_path() / "drovik-run-junit"; }
 
 std::string WriteScript(const std::string& name, std::initializer_list<const char*> lines) {
-  fs::path path = Dir() / name;
-  std::ofstream out(path, std::ios::binary);
-  for (const char* line : lines) out << line << "\r\n";
-  return path.string();
+  return drovik_run_test::WriteScript(Dir(), name, lines);
 }
 
 // The value of "key" in one JSON line of read_junit.py: a string decoded to
@@ -180,12 +159,14 @@ TEST(DrovikRunJUnit, PassedFailedAndTimedOutScriptsInOneReport) {
 }
 
 TEST(DrovikRunJUnit, StatusWhenAllPassAndArgumentsItRefuses) {
-  const std::string a = WriteScript("a.hcs", {"++ctr"}), b = WriteScript("b.hcs", {"display \"b\""});
+  // A name with markup characters, escaped in the report.
+  const std::string a = WriteScript("a.hcs", {"++ctr"}), b = WriteScript("b&\"<.hcs", {"display \"b\""});
   const std::string report = (Dir() / "all.xml").string();
   EXPECT_EQ(DrovikRun("*=demo", "--junit '" + report + "' '" + a + "' '" + b + "'").status, 0);
   const std::vector<std::string> r = ReadReport(report);
   ASSERT_EQ(r.size(), 3u);
   EXPECT_EQ(Json(r[0], "failures"), "0");
+  EXPECT_EQ(Json(r[2], "case"), b);
   EXPECT_EQ(Json(r[2], "out"), " Command => display \"b\"\n         b\n");
   // Several scripts without a report: the histories one after another.
   EXPECT_EQ(DrovikRun("*=demo", "'" + a + "' '" + b + "'").output,
