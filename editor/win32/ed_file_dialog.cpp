@@ -28,11 +28,11 @@ int EdFileDialog(HWND owner, unsigned titleId, DWORD flags, bool save, std::stri
   return 1;
 }
 
-int EdFileSaveAs(HWND owner) {
+int EdFileSaveAs(HWND owner, runner::ScriptRecord& rec) {
   std::string path;
-  if (!EdFileDialog(owner, 0, editor_win32::kSaveFlags, true, &path)) return 0;
-  runner::ScriptRecord* rec = drovik::app.runner->pScriptRec();
-  if (!rec->SetPath(path)) return 0;
-  rec->fChanged = 0;
+  if (!EdFileDialog(owner, 0, editor_win32::kSaveFlags, true, &path) || !rec.SetPath(path)) return 0;
+  rec.fChanged = 0;
   return 1;
 }
+
+int EdFileSaveAs(HWND owner) { return EdFileSaveAs(owner, *drovik::app.runner->pScriptRec()); }

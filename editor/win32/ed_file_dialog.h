@@ -22,7 +22,11 @@ constexpr DWORD kSaveFlags = OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT;
 // as typed. Returns 1 and the chosen file's full path, or 0 when cancelled.
 int EdFileDialog(HWND owner, unsigned titleId, DWORD flags, bool save, std::string* path);
 
+#include "script_record.h"
+
 // Asks for a file name with the Save As dialog and makes it the current
 // script (the script record's szDir and szName), clearing fChanged.
-// Returns 1, or 0 when cancelled.
+// Returns 1, or 0 when cancelled. The recorder names its recording so.
+int EdFileSaveAs(HWND owner, runner::ScriptRecord& rec);
+// The same for the program's one script record.
 int EdFileSaveAs(HWND owner);

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "file_dialog.h"
+#include "ed_file_dialog.h"
 #include "texts.h"
 
 namespace drovik {
@@ -78,21 +78,8 @@ std::string FittingPath(const std::string& path) {
 }
 
 bool ChooseScript(HWND mainWindow, runner::ScriptRecord* rec) {
-  char title[runner::kTextBufferSize];
-  std::snprintf(title, sizeof title, "%s", runner::LoadText(IDS_RUN_TITLE));
-  char file[256] = "";
-  char fileTitle[256] = "";
-  if (!file_dialog::Open({.owner = mainWindow,
-                          .instance = GetModuleHandleA(nullptr),
-                          .filterText = IDS_SCRIPT_FILTER,
-                          .title = title,
-                          .flags = OFN_HIDEREADONLY | OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST,
-                          .file = file,
-                          .fileSize = sizeof file,
-                          .fileTitle = fileTitle,
-                          .fileTitleSize = sizeof fileTitle}))
-    return false;
-  return rec->SetPath(FittingPath(file));
+  std::string path;
+  return EdFileDialog(mainWindow, IDS_RUN_TITLE, editor_win32::kOpenFlags, false, &path) && rec->SetPath(path);
 }
 
 }  // namespace drovik

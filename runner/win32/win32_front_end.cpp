@@ -5,7 +5,7 @@
 
 #include "command_line.h"
 #include "drovik_app.h"
-#include "file_dialog.h"
+#include "ed_file_dialog.h"
 #include "frame.h"
 #include "ps_window.h"
 #include "resources/drovik/resource.h"
@@ -136,20 +136,7 @@ bool Win32FrontEnd::AppendLines(const std::string& path, std::span<const std::st
 }
 
 bool Win32FrontEnd::ChooseSaveScript(runner::ScriptRecord& record) {
-  char file[256] = "";
-  char fileTitle[256] = "";
-  if (!file_dialog::SaveAs({.owner = app.hwndMain,
-                            .instance = app.hInst,
-                            .filterText = IDS_SCRIPT_FILTER,
-                            .flags = OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
-                            .file = file,
-                            .fileSize = sizeof file,
-                            .fileTitle = fileTitle,
-                            .fileTitleSize = sizeof fileTitle}))
-    return false;
-  if (!record.SetPath(file)) return false;
-  record.fChanged = 0;
-  return true;
+  return EdFileSaveAs(app.hwndMain, record) != 0;
 }
 
 long Win32FrontEnd::CopyRecording(const std::string& source, const std::string& target) {
