@@ -43,20 +43,28 @@ wine_env() {
   export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 }
 
+# A prefix made by an older set-up than this one is made anew.
+WINE_PREFIX_MARKER=.tessarin-ready-2
+
 ensure_wine_prefix() {
   wine_env
-  [ -f "$WINEPREFIX/.tessarin-ready" ] && return 0
+  [ -f "$WINEPREFIX/$WINE_PREFIX_MARKER" ] && return 0
   log "creating the Wine prefix in $WINEPREFIX"
   rm -rf "$WINEPREFIX"
   wineboot -i >/dev/null 2>&1 || return 1
   wineserver -w
+  # Wine's own fonts: Marlett draws the caption buttons (without it they show
+  # as the letters "0 1 r"), Tahoma and MS Sans Serif the dialogs. This Wine
+  # build looks for them in "<data dir>/../fonts", which never resolves, so
+  # the prefix's Fonts folder gets a copy of what fonts-wine installed.
+  cp /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/" || return 1
   # Wine draws frames itself (no window manager needed, no stall on hide),
   # and a crash exits instead of waiting on a dialog.
   local reg="$BUILD/wine-settings.reg"
   printf 'REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\Software\\Wine\\X11 Driver]\r\n"Managed"="N"\r\n\r\n[HKEY_CURRENT_USER\\Software\\Wine\\WineDbg]\r\n"ShowCrashDialog"=dword:00000000\r\n' >"$reg"
   wine regedit /S "$(winepath -w "$reg" 2>/dev/null)" >/dev/null 2>&1 || return 1
   wineserver -w
-  touch "$WINEPREFIX/.tessarin-ready"
+  touch "$WINEPREFIX/$WINE_PREFIX_MARKER"
 }
 
 # Keep one wineserver alive while a batch of Wine processes runs, so each
