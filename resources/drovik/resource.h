@@ -21,7 +21,7 @@
 #define IDM_KEY_CODES 1000
 
 /* The editor's commands, reached through accelerator table 90 */
-#include "../editor/editor_resource.h"
+#include "resources/editor/editor_resource.h"
 
 /* Children of the main window: the nine rows (label and text cell of row
    i have the numbers base + i; row 8's text cell is the command line),
