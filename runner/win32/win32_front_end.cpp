@@ -3,12 +3,15 @@
 #include <windows.h>
 #include <lzexpand.h>
 
+#include <cstdio>
+
 #include "command_line.h"
 #include "drovik_app.h"
 #include "ed_file_dialog.h"
 #include "frame.h"
 #include "ps_window.h"
 #include "resources/drovik/resource.h"
+#include "script_file.h"
 #include "status_window.h"
 #include "texts.h"
 
@@ -125,14 +128,11 @@ std::optional<std::string> Win32FrontEnd::MakeTempFile(const char* prefix) {
 }
 
 bool Win32FrontEnd::AppendLines(const std::string& path, std::span<const std::string> lines) {
-  HFILE file = path.empty() ? HFILE_ERROR : _lopen(path.c_str(), OF_WRITE);
-  if (file == HFILE_ERROR) return false;
-  bool ok = _llseek(file, 0, 2) != HFILE_ERROR;
-  for (const std::string& line : lines) {
-    UINT length = static_cast<UINT>(line.size());
-    ok = ok && _lwrite(file, line.data(), length) == length && _lwrite(file, "\r\n", 2) == 2;
-  }
-  return _lclose(file) != HFILE_ERROR && ok;
+  std::FILE* file = path.empty() ? nullptr : std::fopen(path.c_str(), "ab");
+  if (!file) return false;
+  bool ok = true;
+  for (const std::string& line : lines) ok = editor::EdWriteLine(file, line.c_str()) == 2 && ok;
+  return std::fclose(file) == 0 && ok;
 }
 
 bool Win32FrontEnd::ChooseSaveScript(runner::ScriptRecord& record) {

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "editor_driver.h"
+#include "recording_messages.h"
 #include "resources/drovik/resource.h"
 
 namespace editor_test {
@@ -134,6 +135,26 @@ TEST_F(EditorEditMenu, ExecuteIsRefusedWhileAScriptRuns) {
   gui::PressButton(box, IDOK);
   gui::PostCommand(d.Main(), IDM_RUN_CANCEL);
   EXPECT_TRUE(d.WaitRunState(1));
+}
+
+TEST_F(EditorEditMenu, ExecuteDuringARecordingRunsAndTheRecordingGoesOn) {
+  Load({"setctr 7"});
+  PostMessageA(d.Main(), runner::WM_REC_START, 0, 0);
+  ASSERT_TRUE(d.WaitRunState(2));
+  PostMessageA(d.Main(), runner::WM_REC_KEY, 'a', 0);
+  ed.Select({1});
+  ed.Command(170);
+  ASSERT_TRUE(gui::WaitUntil([&] { return d.PanelText(1) == "  ctr = 7"; }));
+  ASSERT_TRUE(d.WaitRunState(2));
+  PostMessageA(d.Main(), runner::WM_REC_KEY, 'b', 0);
+  std::string script = drovik_test::ScriptDir() + "during.hcs";
+  DeleteFileA(script.c_str());
+  PostMessageA(d.Main(), runner::WM_REC_STOP, 0, 0);
+  HWND dialog = gui::WaitForDialog(d.Pid(), "Save As");
+  ASSERT_NE(dialog, nullptr);
+  ASSERT_TRUE(gui::AcceptFileDialog(dialog, script));
+  ASSERT_TRUE(d.WaitRunState(1));
+  EXPECT_EQ(gui::ReadWholeFile(script), "sendkey \"ab\"\r\n");
 }
 
 }  // namespace
