@@ -48,7 +48,8 @@ void FillKeywordList(HWND dlg) {
   HWND keywords = KeywordList(dlg);
   auto table = runner::CommandTable();
   for (std::size_t i = 0; i < table.size(); ++i) {
-    LRESULT item = SendMessageA(keywords, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(runner::LoadText(table[i].keywordText)));
+    const char* keyword = runner::LoadText(table[i].keywordText);
+    LRESULT item = SendMessageA(keywords, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(keyword));
     if (item >= 0) SendMessageA(keywords, LB_SETITEMDATA, item, static_cast<LPARAM>(i));
   }
 }
