@@ -226,6 +226,9 @@ INT_PTR OnQuery(HWND dlg, WPARAM what, LPARAM lParam) {
       HWND focus = GetFocus();
       return Answer(dlg, focus && IsChild(dlg, focus) ? GetDlgCtrlID(focus) : 0);
     }
+    case kEdQueryIcon:
+      return Answer(dlg, SendMessageA(dlg, WM_GETICON, ICON_BIG, 0) ==
+                             reinterpret_cast<LRESULT>(LoadIconA(drovik::app.hInst, MAKEINTRESOURCEA(IDI_DROVIK))));
     default: return Answer(dlg, 0);
   }
 }

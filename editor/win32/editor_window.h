@@ -47,6 +47,7 @@ enum EditorQuery : WPARAM {
   kEdQueryPaintNow = 1,   // paints the editor now; answers 1
   kEdQueryChanged = 2,    // fChanged
   kEdQueryFocus = 3,      // the control id of the focus, 0 when none of its own
+  kEdQueryIcon = 4,       // 1 when the window has the icon it shows minimised
 };
 
 }  // namespace editor_win32

@@ -95,6 +95,7 @@ void Editor::HighlightPopup(int index) const {
 }
 
 bool Editor::Changed() const { return Query(ed_, editor_win32::kEdQueryChanged) != 0; }
+bool Editor::HasProgramIcon() const { return Query(ed_, editor_win32::kEdQueryIcon) == 1; }
 int Editor::Focus() const { return static_cast<int>(Query(ed_, editor_win32::kEdQueryFocus)); }
 void Editor::PaintNow() const { Query(ed_, editor_win32::kEdQueryPaintNow); }
 

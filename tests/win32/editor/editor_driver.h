@@ -48,6 +48,7 @@ class Editor {
   void HighlightPopup(int index) const;
   bool Changed() const;
   int Focus() const;
+  bool HasProgramIcon() const;
   void PaintNow() const;
   std::string Title() const { return gui::TextOf(ed_); }
 

@@ -27,6 +27,7 @@ TEST(EditorWindow, OpensFromTheMenuOnceAndComesBackWhenChosenAgain) {
 
   PostMessageA(ed.Window(), WM_SYSCOMMAND, SC_MINIMIZE, 0);
   ASSERT_TRUE(gui::WaitUntil([&] { return IsIconic(ed.Window()) != 0; }));
+  EXPECT_TRUE(ed.HasProgramIcon());  // what it shows while minimised
   gui::PostCommand(d.Main(), IDM_EDITOR);
   EXPECT_TRUE(gui::WaitUntil([&] { return !IsIconic(ed.Window()); }));
   gui::PostCommand(d.Main(), IDM_EDITOR);
