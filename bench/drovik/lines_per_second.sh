@@ -6,6 +6,8 @@
 #
 #   bench/drovik/lines_per_second.sh [ITERATIONS]    (default 5000, at most 32766)
 #
+# With SHOT=FILE.png it then runs the same loop without the end line, waits
+# for the run to end and saves a screenshot of the screen as the run left it.
 # Needs the Win32 tree (./demo.sh or ./test.sh builds it). Reports only.
 set -uo pipefail
 ROOT=$(cd "$(dirname "$0")/../.." && pwd)
@@ -39,6 +41,17 @@ seconds end.hcs >/dev/null   # warm the caches
 base=$(seconds end.hcs)
 loop=$(seconds loop.hcs)
 lines=$((2 * ITERATIONS + 2))
+
+if [ -n "${SHOT:-}" ]; then
+  printf 'setctr 0\r\ntop: ++ctr\r\nif ctr < %d goto top\r\n' "$ITERATIONS" >"$work/stay.hcs"
+  (cd "$work" && exec wine "$EXE" /fstay.hcs >/dev/null 2>&1) &
+  program=$!
+  # The run leaves the window iconic (Run Iconized): shown at its size first.
+  wine "$BUILD/win32/bin/drovik_history.exe" --timeout 120 --restore >/dev/null &&
+    import -window root "$SHOT" && echo "screenshot: $SHOT"
+  wine "$BUILD/win32/bin/drovik_history.exe" --close >/dev/null
+  wait "$program"
+fi
 stop_wineserver
 rm -rf "$work"
 

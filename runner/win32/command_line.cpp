@@ -15,6 +15,9 @@ constexpr int kLabelChars = 14;      // label cell width in average characters
 constexpr int kCellLimit = 254;      // characters a text cell holds
 constexpr int kLabelMax = 29;        // characters a label holds
 
+constexpr UINT kHistoryIntervalMs = 40;  // how often a run's rows reach the screen
+constexpr UINT_PTR kHistoryTimer = 0x4853;
+
 std::string TextOfWindow(HWND w, int max) {
   std::string text(max + 1, '\0');
   int n = GetWindowTextA(w, text.data(), max + 1);
@@ -22,10 +25,41 @@ std::string TextOfWindow(HWND w, int max) {
   return text;
 }
 
-// Setting a window's text repaints it; a run scrolls every line, and the
-// labels mostly move onto labels with the same text.
-void SetTextIfChanged(HWND w, const std::string& now, const std::string& text) {
-  if (now != text) SetWindowTextA(w, text.c_str());
+// What the nine rows show. The program changes the rows here; the cells
+// are brought up to date from it: at once while the user types, and during
+// a run (the command line is disabled then) at a steady rate, since a run
+// executes lines far faster than anyone can read them and every text
+// change is a repaint. A run that ends, pauses for a message box or clears
+// the screen shows its rows at once. The command line's text is the edit's
+// own, except for a text the program has put there and not shown yet.
+struct History {
+  std::string label[kRows];
+  std::string text[kRows];
+  std::string shownLabel[kRows];  // what the cells hold
+  std::string shownText[kRows];
+  bool commandTextPending = false;  // text[kCommandRow] is newer than the edit
+  bool timerSet = false;
+};
+History history;
+
+void SetCell(HWND w, std::string& shown, const std::string& text) {
+  if (shown == text) return;
+  SetWindowTextA(w, text.c_str());
+  shown = text;
+}
+
+bool Deferring() { return !IsWindowEnabled(CommandLine()); }
+
+void CALLBACK OnHistoryTimer(HWND, UINT, UINT_PTR, DWORD) { ShowHistory(); }
+
+// Shows the rows now, or arms the timer that will during a run.
+void HistoryChanged() {
+  if (!Deferring()) {
+    ShowHistory();
+  } else if (!history.timerSet) {
+    history.timerSet = SetTimer(app.hwndMain, kHistoryTimer, kHistoryIntervalMs, OnHistoryTimer) != 0;
+    if (!history.timerSet) ShowHistory();
+  }
 }
 
 LRESULT OnEnter(HWND /*commandLine*/, LPARAM lParam) {
@@ -56,6 +90,7 @@ void CreateChildWindows(HWND mainWindow) {
                                     app.cxLabel, i * cyRow, rc.right - app.cxLabel, cyRow, mainWindow,
                                     reinterpret_cast<HMENU>(INT_PTR{IDC_ROW_TEXT + i}), app.hInst, nullptr);
     SendMessageA(app.hwndText[i], EM_LIMITTEXT, kCellLimit, 0);
+    history.label[i] = history.shownLabel[i] = label;
   }
 
   CreateStatusWindows(mainWindow);
@@ -68,29 +103,60 @@ void CreateChildWindows(HWND mainWindow) {
   SetFocus(commandLine);
 }
 
-void ScrollHistory() {
-  std::string label[kRows];
-  std::string text[kRows];
+void ShowHistory() {
+  if (history.timerSet) {
+    KillTimer(app.hwndMain, kHistoryTimer);
+    history.timerSet = false;
+  }
   for (int i = 0; i < kRows; ++i) {
-    label[i] = TextOfWindow(app.hwndLabel[i], kLabelMax);
-    text[i] = TextOfWindow(app.hwndText[i], kCellLimit);
+    SetCell(app.hwndLabel[i], history.shownLabel[i], history.label[i]);
+    if (i != kCommandRow) SetCell(app.hwndText[i], history.shownText[i], history.text[i]);
   }
-  SetTextIfChanged(CommandLine(), text[kCommandRow], " ");
-  for (int i = kCommandRow - 1; i >= 0; --i) {
-    SetTextIfChanged(app.hwndLabel[i], label[i], label[i + 1]);
-    SetTextIfChanged(app.hwndText[i], text[i], text[i + 1]);
+  if (history.commandTextPending) {
+    SetWindowTextA(CommandLine(), history.text[kCommandRow].c_str());
+    history.commandTextPending = false;
   }
-  SetTextIfChanged(app.hwndLabel[kCommandRow], label[kCommandRow], runner::LoadText(IDS_COMMAND_PROMPT));
+}
+
+std::string CommandLineText(int max) {
+  if (!history.commandTextPending) return TextOfWindow(CommandLine(), max);
+  const std::string& text = history.text[kCommandRow];
+  return text.size() > static_cast<std::size_t>(max) ? text.substr(0, max) : text;
+}
+
+void SetCommandLineText(const char* text) {
+  history.text[kCommandRow] = text;
+  history.commandTextPending = true;
+  HistoryChanged();
+}
+
+void SetCommandLabel(const char* text) {
+  history.label[kCommandRow] = text;
+  HistoryChanged();
+}
+
+void ScrollHistory() {
+  if (!history.commandTextPending) history.text[kCommandRow] = TextOfWindow(CommandLine(), kCellLimit);
+  for (int i = 0; i < kCommandRow; ++i) {
+    history.label[i] = std::move(history.label[i + 1]);
+    history.text[i] = std::move(history.text[i + 1]);
+  }
+  history.label[kCommandRow] = runner::LoadText(IDS_COMMAND_PROMPT);
+  history.text[kCommandRow] = " ";
+  history.commandTextPending = true;
+  HistoryChanged();
   SetFocus(CommandLine());
 }
 
 void ClearHistory() {
   for (int i = 0; i < kCommandRow; ++i) {
-    SetWindowTextA(app.hwndLabel[i], "");
-    SetWindowTextA(app.hwndText[i], "");
+    history.label[i].clear();
+    history.text[i].clear();
   }
-  SetWindowTextA(app.hwndLabel[kCommandRow], runner::LoadText(IDS_COMMAND_PROMPT));
-  SetWindowTextA(CommandLine(), "");
+  history.label[kCommandRow] = runner::LoadText(IDS_COMMAND_PROMPT);
+  history.text[kCommandRow].clear();
+  history.commandTextPending = true;
+  ShowHistory();
   SetFocus(CommandLine());
 }
 

@@ -4,6 +4,8 @@
 
 #include <windows.h>
 
+#include <string>
+
 extern "C" __declspec(dllexport) LRESULT CALLBACK CPEDITSUBCLASSPROC(HWND hwnd, UINT msg, WPARAM wParam,
                                                                      LPARAM lParam);
 
@@ -19,6 +21,17 @@ void ScrollHistory();
 
 // Empties the history and the command line.
 void ClearHistory();
+
+// The command line's text (at most max characters), its new text and its
+// label, as the program sets them.
+std::string CommandLineText(int max);
+void SetCommandLineText(const char* text);
+void SetCommandLabel(const char* text);
+
+// Brings every cell up to date with the rows. While a run goes on (the
+// command line is disabled) changes reach the cells at a steady rate;
+// this shows them at once.
+void ShowHistory();
 
 // Gives every text cell the width of the client area beside the labels.
 void SetTextCellWidths(int clientWidth);

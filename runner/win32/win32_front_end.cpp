@@ -27,6 +27,7 @@ BoxAnswer Win32FrontEnd::ShowMessage(BoxOwner owner, const char* text, const cha
   HWND hwndOwner = owner == BoxOwner::kMainWindow ? app.hwndMain
                    : owner == BoxOwner::kCommandLine ? CommandLine()
                                                      : nullptr;
+  ShowHistory();  // the rows as far as the run came
   UINT style = buttons == BoxButtons::kYesNo ? MB_YESNO : MB_OK;
   if (icon == BoxIcon::kStop) style |= MB_ICONSTOP;
   if (icon == BoxIcon::kQuestion) style |= MB_ICONQUESTION;
@@ -55,22 +56,22 @@ void Win32FrontEnd::PostRunMessage(runner::RunMessage message) { PostMessageA(ap
 
 void Win32FrontEnd::PostClose() { PostMessageA(app.hwndMain, WM_CLOSE, 0, 0); }
 
-std::string Win32FrontEnd::CommandLineText() {
-  // At most 253 characters of the line go to the interpreter.
-  char text[runner::kMaxLineLength + 1] = "";
-  int n = GetWindowTextA(CommandLine(), text, sizeof text);
-  return std::string(text, n > 0 ? n : 0);
-}
+// At most 253 characters of the line go to the interpreter.
+std::string Win32FrontEnd::CommandLineText() { return drovik::CommandLineText(runner::kMaxLineLength); }
 
-void Win32FrontEnd::SetCommandLineText(const char* text) { SetWindowTextA(CommandLine(), text); }
+void Win32FrontEnd::SetCommandLineText(const char* text) { drovik::SetCommandLineText(text); }
 
-void Win32FrontEnd::SetCommandLabel(const char* text) { SetWindowTextA(app.hwndLabel[kCommandRow], text); }
+void Win32FrontEnd::SetCommandLabel(const char* text) { drovik::SetCommandLabel(text); }
 
 void Win32FrontEnd::ScrollHistory() { drovik::ScrollHistory(); }
 
 void Win32FrontEnd::PostCommandLineEnter() { PostMessageA(CommandLine(), WM_CHAR, '\r', 1); }
 
-void Win32FrontEnd::EnableCommandLine(bool enable) { EnableWindow(CommandLine(), enable); }
+void Win32FrontEnd::EnableCommandLine(bool enable) {
+  // A run's last rows show as it ends.
+  if (enable) ShowHistory();
+  EnableWindow(CommandLine(), enable);
+}
 
 void Win32FrontEnd::FocusCommandLine() { SetFocus(CommandLine()); }
 
