@@ -9,14 +9,23 @@ namespace {
 
 constexpr std::size_t kMaxData = 0xFFFF;
 
-bool IsBlank(int c) { return c == ' ' || c == '\t'; }
+constexpr bool IsBlank(int c) { return c == ' ' || c == '\t'; }
 
-int HexValue(int c) {
+constexpr int HexValue(int c) {
   if (c >= '0' && c <= '9') return c - '0';
   if (c >= 'a' && c <= 'f') return c - 'a' + 10;
   if (c >= 'A' && c <= 'F') return c - 'A' + 10;
   return -1;
 }
+
+// HexValue of every byte, for the scan of a record's data.
+struct HexTable {
+  std::int8_t value[256];
+  constexpr HexTable() : value() {
+    for (int c = 0; c < 256; ++c) value[c] = static_cast<std::int8_t>(HexValue(c));
+  }
+};
+constexpr HexTable kHex;
 
 }  // namespace
 
@@ -59,6 +68,25 @@ int RecordReader::Current() {
   return current_ = c;
 }
 
+// Takes whole bytes and blanks straight from what is buffered, up to the
+// first character that needs a closer look (a line end, a bad digit, the
+// buffer's last character); the caller goes on from there.
+void RecordReader::ScanBytes(TextRecord& record, std::size_t& bytes) {
+  const unsigned char* p = reinterpret_cast<const unsigned char*>(text_.data());
+  const unsigned char* end = p + text_.size();
+  while (end - p >= 2) {
+    if (IsBlank(*p)) {
+      ++p;
+      continue;
+    }
+    const int high = kHex.value[p[0]], low = kHex.value[p[1]];
+    if ((high | low) < 0) break;
+    if (++bytes <= kMaxData) record.data.push_back(static_cast<std::uint8_t>(high * 16 + low));
+    p += 2;
+  }
+  text_.remove_prefix(static_cast<std::size_t>(p - reinterpret_cast<const unsigned char*>(text_.data())));
+}
+
 std::string RecordReader::ParseRecord(TextRecord& record) {
   bool negative = false;
   if (Current() == '-') {
@@ -81,7 +109,9 @@ std::string RecordReader::ParseRecord(TextRecord& record) {
   // Bytes past the 65535th are counted, not kept, so an error further on
   // the line is still the one reported.
   std::size_t bytes = 0;
-  while (!AtLineEnd()) {
+  for (;;) {
+    if (current_ == kUnread) ScanBytes(record, bytes);
+    if (AtLineEnd()) break;
     int c = Current();
     Advance();
     if (IsBlank(c)) continue;

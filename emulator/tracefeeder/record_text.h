@@ -51,6 +51,7 @@ class RecordReader {
   bool AtLineEnd() { return Current() == kLineEnd || Current() == kEnd; }
   int ReadByte();
   int PeekByte();
+  void ScanBytes(TextRecord& record, std::size_t& bytes);
   // Parses the rest of a line that starts a record; returns an error text,
   // empty on success.
   std::string ParseRecord(TextRecord& record);
