@@ -2,6 +2,13 @@
 // sessions, with --junit and --timeout; the report read back by junitparser,
 // the library CI tools merge such reports with.
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
 
 #include <cstdio>
 #include <filesystem>
@@ -178,6 +185,57 @@ TEST(DrovikRunJUnit, StatusWhenAllPassAndArgumentsItRefuses) {
   // The script named as the report is still there.
   std::ifstream script(a, std::ios::binary);
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(script), {}), "++ctr\r\n");
+}
+
+// The first child process of pid; 0 when it has none.
+pid_t FirstChild(pid_t pid) {
+  std::ifstream in("/proc/" + std::to_string(pid) + "/task/" + std::to_string(pid) + "/children");
+  pid_t child = 0;
+  in >> child;
+  return child;
+}
+
+TEST(DrovikRunJUnit, EndingDrovikRunEndsTheScriptItRuns) {
+  // Orphans come to this process, so that the script's process can be waited for.
+  ASSERT_EQ(prctl(PR_SET_CHILD_SUBREAPER, 1), 0);
+  const std::string blocked =
+      WriteScript("blocked_by_signal.hcs", {"connect \"B\"", "setparms \"LWAIT\"", "sendkey \"@E\"", "wait"});
+  int out[2];
+  ASSERT_EQ(pipe(out), 0);
+  const pid_t tool = fork();
+  if (tool == 0) {
+    dup2(out[1], STDOUT_FILENO);
+    close(out[0]);
+    setenv("COBBRET_SESSIONS", "B=demo delay=86400000", 1);
+    setenv("COBBRET_INI", "/nonexistent", 1);
+    execl(TESSARIN_BINARY_DIR "/bin/drovik-run", "drovik-run", "--timeout", "60", blocked.c_str(), blocked.c_str(),
+          static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  close(out[1]);
+  // Once the key is sent, the script waits inside the library for an answer that never comes.
+  std::string seen;
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (seen.find("sendkey") == std::string::npos && std::chrono::steady_clock::now() < until) {
+    pollfd p{out[0], POLLIN, 0};
+    char buffer[256];
+    ssize_t n = poll(&p, 1, 100) > 0 ? read(out[0], buffer, sizeof buffer) : 0;
+    if (n > 0) seen.append(buffer, static_cast<std::size_t>(n));
+  }
+  const pid_t run = FirstChild(tool);
+  ASSERT_GT(run, 0) << seen;
+  kill(tool, SIGTERM);
+  int status = 0;
+  waitpid(tool, &status, 0);
+  close(out[0]);
+  EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM);
+  // The script's process ends with drovik-run and comes here to be reaped.
+  bool ended = false;
+  for (auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+       !ended && std::chrono::steady_clock::now() < end; usleep(10000))
+    ended = waitpid(run, &status, WNOHANG) == run;
+  if (!ended) kill(run, SIGKILL);
+  EXPECT_TRUE(ended);
 }
 
 }  // namespace

@@ -2,11 +2,13 @@
 
 #include <poll.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <iostream>
 #include <new>
@@ -22,6 +24,29 @@ using Clock = std::chrono::steady_clock;
 
 // How long past its deadline a run may take to come back from a library call.
 constexpr std::chrono::milliseconds kGrace{1000};
+
+// The process group of the run going on, so that a signal that ends this
+// program ends the run as well (it is in a group of its own, out of reach of
+// the terminal's Ctrl-C).
+volatile sig_atomic_t gRunGroup = 0;
+
+extern "C" void EndRunAndDie(int signal) {
+  if (gRunGroup > 0) kill(-gRunGroup, SIGKILL);
+  std::signal(signal, SIG_DFL);
+  std::raise(signal);
+}
+
+void PassSignalsToRuns() {
+  static bool done = false;
+  if (done) return;
+  done = true;
+  for (int signal : {SIGINT, SIGTERM, SIGHUP}) {
+    struct sigaction old {};
+    // A signal this program was told to ignore stays ignored.
+    if (sigaction(signal, nullptr, &old) == 0 && old.sa_handler == SIG_IGN) continue;
+    std::signal(signal, EndRunAndDie);
+  }
+}
 
 // A report in memory that the child process writes and this one reads.
 class SharedReport {
@@ -45,6 +70,11 @@ class SharedReport {
                            std::optional<Clock::time_point> deadline, HllapiEntryPoint hllapi) {
   // A group of its own, so that whatever the session library starts goes with it.
   setpgid(0, 0);
+  for (int signal : {SIGINT, SIGTERM, SIGHUP}) std::signal(signal, SIG_DFL);
+  // Ended with this program even when it is killed outright.
+  const pid_t parent = getppid();
+  prctl(PR_SET_PDEATHSIG, SIGKILL);
+  if (getppid() != parent) std::_Exit(1);
   DescriptorOutput history(out);
   std::ostream stream(&history);
   report->status = RunScript(script, stream, std::cerr, hllapi, report, deadline);
@@ -109,6 +139,7 @@ ScriptCase RunScriptCase(const std::string& script, std::optional<std::chrono::m
   console.flush();
   std::cout.flush();
   std::cerr.flush();
+  PassSignalsToRuns();
   const Clock::time_point start = Clock::now();
   std::optional<Clock::time_point> deadline, hardDeadline;
   if (timeout) {
@@ -128,6 +159,7 @@ ScriptCase RunScriptCase(const std::string& script, std::optional<std::chrono::m
   }
   close(fds[1]);
   setpgid(child, child);  // also here, so that the group exists before any kill
+  gRunGroup = child;
 
   bool inTime = Collect(fds[0], hardDeadline, c, console);
   int status = 0;
@@ -144,6 +176,7 @@ ScriptCase RunScriptCase(const std::string& script, std::optional<std::chrono::m
     while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
     }
   }
+  gRunGroup = 0;
   close(fds[0]);
   c.seconds = std::chrono::duration<double>(Clock::now() - start).count();
 
