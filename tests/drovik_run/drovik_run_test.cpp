@@ -49,6 +49,16 @@ TEST(DrovikRun, TheDemoScriptWaitsForTheJobWithASlowerHost) {
   EXPECT_NE(run.output.find("         demo complete\n"), std::string::npos);
 }
 
+// The example that the editor's parameter dialogs build (a GUI test builds
+// it again line for line).
+TEST(DrovikRun, TheDialogsExampleRunsToItsEnd) {
+  Result run = RunTool("*=demo delay=0", TESSARIN_SOURCE_DIR "/examples/dialogs.hcs");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_NE(run.output.find("  PS | ACCOUNT 1234 FOUND\n"), std::string::npos);
+  EXPECT_NE(run.output.find("         job ended\n"), std::string::npos);
+  EXPECT_EQ(run.output.find("no logon\n"), std::string::npos);
+}
+
 TEST(DrovikRun, ScriptsThatEndOrFail) {
   struct Case {
     const char* name;
