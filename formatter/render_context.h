@@ -79,8 +79,6 @@ class RenderContext {
   // Pads the last character-style line to 40 and adds its column.
   void FinishCharDump();
 
-  LineOutput& Output() { return out_; }
-
  private:
   static constexpr std::size_t kCapacity = LineOutput::kLineSpace;
   static constexpr int kWidePerLine = 32;

@@ -24,7 +24,6 @@ class Process {
   Process& operator=(const Process&) = delete;
 
   DWORD Id() const { return pi_.dwProcessId; }
-  HANDLE Handle() const { return pi_.hProcess; }
   bool Running() const;
   // Waits for the program to end; false on timeout. The exit code goes to *code.
   bool WaitExit(int timeoutMs = kDefaultTimeoutMs, DWORD* code = nullptr);
