@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <atomic>
+#include <cstdlib>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "cobbret_api.h"
 #include "gui_driver.h"
@@ -56,6 +60,30 @@ TEST(CobbretDll, TheImportLibraryLinksTheOrdinal) {
   EXPECT_EQ(model.rc, hllapi::kOk);
   EXPECT_EQ(model.length, 2);
   EXPECT_NE(GetModuleHandleA("cobbret.dll"), nullptr);
+}
+
+// The library reads its configuration at its first call; under CTest every
+// test runs in a process of its own, so this one's sessions are the ones read.
+TEST(CobbretDll, AnUnusableSessionEntryIsShownOnceInABoxAndConnectStillAnswersNine) {
+  ASSERT_EQ(_putenv("COBBRET_SESSIONS=A=nonesuch"), 0);
+  std::atomic<bool> done{false};
+  std::vector<std::string> shown;
+  // Answers every box the library shows while the calls run.
+  std::thread user([&] {
+    while (!done) {
+      for (HWND box : gui::TopWindows(GetCurrentProcessId(), "#32770", "Cobbret session configuration")) {
+        shown.push_back(gui::MessageBoxText(box));
+        gui::PressButton(box, IDOK);
+        gui::WaitUntil([&] { return !IsWindow(box); });
+      }
+      Sleep(10);
+    }
+  });
+  EXPECT_EQ(Call(HLLAPI, hllapi::kConnect, "A").rc, hllapi::kSystemError);
+  EXPECT_EQ(Call(HLLAPI, hllapi::kConnect, "A").rc, hllapi::kSystemError);
+  done = true;
+  user.join();
+  EXPECT_EQ(shown, std::vector<std::string>{"COBBRET_SESSIONS entry 1: \"nonesuch\": no such backend (there are: demo s3270)"});
 }
 
 }  // namespace
