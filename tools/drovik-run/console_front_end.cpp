@@ -25,7 +25,7 @@ void ConsoleFrontEnd::PostRunMessage(runner::RunMessage message) {
 }
 
 void ConsoleFrontEnd::ScrollHistory() {
-  PrintHistoryLine(label_ + commandLine_);
+  PrintHistoryLine(label_, commandLine_);
   commandLine_ = " ";
   label_ = prompt_;
   if (psShown_) PrintPs();

@@ -32,8 +32,10 @@ class ConsoleFrontEnd : public runner::QueuedFrontEnd {
   void ShowPsWindow() override;
 
  protected:
-  // Prints one line that scrolls into the history.
-  virtual void PrintHistoryLine(const std::string& line) { out_ << line << '\n'; }
+  // Prints one line that scrolls into the history: its label and its text.
+  virtual void PrintHistoryLine(const std::string& label, const std::string& text) {
+    out_ << label << text << '\n';
+  }
   std::ostream& out() { return out_; }
 
  private:

@@ -44,12 +44,12 @@ void ReportingFrontEnd::SetCommandLineText(const char* text) {
   }
 }
 
-void ReportingFrontEnd::PrintHistoryLine(const std::string& line) {
-  ConsoleFrontEnd::PrintHistoryLine(line);
+void ReportingFrontEnd::PrintHistoryLine(const std::string& label, const std::string& text) {
+  ConsoleFrontEnd::PrintHistoryLine(label, text);
   if (!report_) return;
   // Line by line, so that a run stopped from outside has shown all it did.
   out().flush();
-  Copy(report_->history[report_->historyCount % RunReport::kHistoryLines], line.c_str());
+  Copy(report_->history[report_->historyCount % RunReport::kHistoryLines], (label + text).c_str());
   ++report_->historyCount;
 }
 

@@ -57,7 +57,7 @@ class ReportingFrontEnd : public ConsoleFrontEnd {
   bool RunToDeadline();
 
  protected:
-  void PrintHistoryLine(const std::string& line) override;
+  void PrintHistoryLine(const std::string& label, const std::string& text) override;
 
  private:
   RunReport* report_;
