@@ -122,6 +122,18 @@ INSTANTIATE_TEST_SUITE_P(Dialogs, EveryDialogTest, testing::Values(
 
 TEST_F(ParamDialogTest, ReopenedLinesShowTheirArguments) {
   Dialog d = NewDialog();
+  // A line typed elsewhere: the session name shows in capitals, and a
+  // label longer than the field keeps what the field keeps.
+  ASSERT_TRUE(editor.OpenFile(drovik_test::WriteScript("reopen.hcs", {"connect \"a\"", "LONGERLABEL12:"})));
+  ASSERT_TRUE(d.OpenFromLine(1, "Enter Host Session Short Name (A - Z)"));
+  EXPECT_EQ(d.Text(IDC_CONNECT_NAME), "A");
+  ASSERT_TRUE(d.Cancel());
+  ASSERT_TRUE(d.OpenFromLine(2, "Enter Label"));
+  EXPECT_EQ(d.Text(IDC_LABEL_NAME), "LONGERLABE");
+  ASSERT_TRUE(d.Cancel());
+  editor.Command(150);  // New: the script was not changed, so nothing asks
+  ASSERT_TRUE(editor.WaitEntries({}));
+
   ASSERT_TRUE(d.OpenFromKeyword("search", "Select Format and Enter String to be Searched"));
   d.Do({Click(IDC_SEARCH_CURSOR_FORM), Text(IDC_SEARCH_CURSOR_TEXT, "MENU"), Text(IDC_SEARCH_ROW, "2"),
         Text(IDC_SEARCH_COLUMN, "1")});
