@@ -10,6 +10,8 @@
 #include <sys/wait.h>
 #include <vector>
 
+#include "shell.h"
+
 namespace {
 
 const std::string kTool = TESSARIN_BINARY_DIR "/bin/tracefeed";
@@ -28,14 +30,8 @@ struct ToolRun {
 // Runs a shell command line in which TOOL stands for the tool.
 ToolRun RunShell(std::string command) {
   for (std::size_t at; (at = command.find("TOOL")) != std::string::npos;) command.replace(at, 4, kTool);
-  ToolRun run;
-  std::FILE* pipe = popen(("{ " + command + "; } 2>&1 >/dev/null").c_str(), "r");
-  if (!pipe) return run;
-  char buffer[4096];
-  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) run.err.append(buffer, n);
-  int status = pclose(pipe);
-  run.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return run;
+  test_support::ShellRun run = test_support::RunShell("{ " + command + "; } 2>&1 >/dev/null");
+  return ToolRun{run.status, run.output};
 }
 
 std::vector<unsigned char> ReadFile(const std::string& path) {

@@ -2,32 +2,19 @@
 // the script files they run.
 #pragma once
 
-#include <sys/wait.h>
-
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
 #include <string>
 
+#include "shell.h"
+
 namespace drovik_run_test {
 
-struct Result {
-  int status = -1;
-  std::string output;
-};
-
+using Result = test_support::ShellRun;
 // Runs a shell command; its exit status and standard output.
-inline Result Shell(const std::string& command) {
-  Result result;
-  std::FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return result;
-  char buffer[4096];
-  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) result.output.append(buffer, n);
-  int raw = pclose(pipe);
-  result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  return result;
-}
+inline Result Shell(const std::string& command) { return test_support::RunShell(command); }
 
 // Runs drovik-run with the given sessions (COBBRET_SESSIONS) and arguments;
 // by default standard error joins standard output in the result.

@@ -11,6 +11,8 @@
 #include <sstream>
 #include <vector>
 
+#include "shell.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -26,16 +28,8 @@ struct ToolRun {
 // Runs the tool through the shell; standard error joins standard output.
 // A command line of its own may take the place of the tool's.
 ToolRun Pellucor(const std::string& args, const std::string& command = "") {
-  std::string cmd = (command.empty() ? "'" + kTool + "' " + args : command) + " 2>&1";
-  ToolRun run{-1, ""};
-  std::FILE* p = popen(cmd.c_str(), "r");
-  if (!p) return run;
-  char buf[4096];
-  std::size_t n;
-  while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) run.out.append(buf, n);
-  int status = pclose(p);
-  run.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return run;
+  test_support::ShellRun run = test_support::RunShell((command.empty() ? "'" + kTool + "' " + args : command) + " 2>&1");
+  return ToolRun{run.status, run.output};
 }
 
 std::string ReadFile(const std::string& path) {
