@@ -109,6 +109,16 @@ bool Collect(int in, std::optional<Clock::time_point> until, ScriptCase& c, std:
   }
 }
 
+// Waits for the child to end; false when the time ran out first.
+bool Reap(pid_t child, std::optional<Clock::time_point> until, int& status) {
+  for (;;) {
+    const pid_t done = waitpid(child, &status, until ? WNOHANG : 0);
+    if (done == child || (done < 0 && errno != EINTR)) return true;
+    if (until && Clock::now() >= *until) return false;
+    if (until) usleep(1000);
+  }
+}
+
 void TakeReport(const RunReport& r, ScriptCase& c) {
   c.message = r.message;
   c.caption = r.caption;
@@ -161,20 +171,12 @@ ScriptCase RunScriptCase(const std::string& script, std::optional<std::chrono::m
   setpgid(child, child);  // also here, so that the group exists before any kill
   gRunGroup = child;
 
-  bool inTime = Collect(fds[0], hardDeadline, c, console);
   int status = 0;
-  while (inTime) {
-    pid_t done = waitpid(child, &status, WNOHANG);
-    if (done == child) break;
-    if (done < 0 && errno != EINTR) break;
-    if (hardDeadline && Clock::now() >= *hardDeadline) inTime = false;
-    else usleep(1000);
-  }
+  const bool inTime = Collect(fds[0], hardDeadline, c, console) && Reap(child, hardDeadline, status);
   if (!inTime) {
     kill(-child, SIGKILL);
     kill(child, SIGKILL);
-    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
-    }
+    Reap(child, std::nullopt, status);
   }
   gRunGroup = 0;
   close(fds[0]);
