@@ -15,6 +15,9 @@ else()
   set(TESSARIN_GTEST_MAIN GTest::gtest_main)
 endif()
 
+set(TESSARIN_TEST_TMPDIR ${CMAKE_BINARY_DIR}/test-tmp)
+file(MAKE_DIRECTORY ${TESSARIN_TEST_TMPDIR})
+
 # tessarin_add_test(NAME <target> SOURCES <files...> [LIBS <libs...>] [NO_MAIN]
 #                   [GUI] [TIMEOUT <seconds>] [LABELS <label>])
 # Every test case becomes its own CTest test; under the cross build it runs
@@ -40,6 +43,11 @@ function(tessarin_add_test)
     message(FATAL_ERROR "tessarin_add_test(${T_NAME}): give at most one label")
   endif()
   set(props TIMEOUT ${T_TIMEOUT})
+  if(NOT CMAKE_CROSSCOMPILING)
+    # Each build tree's tests keep their scratch files apart from another
+    # tree's running at the same time.
+    list(APPEND props ENVIRONMENT TEST_TMPDIR=${TESSARIN_TEST_TMPDIR}/)
+  endif()
   if(T_GUI)
     list(APPEND props RESOURCE_LOCK desktop LABELS gui)
   elseif(T_LABELS)
