@@ -4,7 +4,6 @@
 // sequence and RH fields, direction and time equal what the formatter prints
 // for the same record, and tshark finds nothing malformed.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <cstdio>
 #include <fstream>
@@ -15,6 +14,7 @@
 #include "formatter_test_support.h"
 #include "golden_records.h"
 #include "piu_builder.h"
+#include "shell.h"
 #include "trace_queue.h"
 
 namespace pellucor::test {
@@ -32,19 +32,15 @@ std::string ReadFile(const std::string& path) {
 
 std::string TempPath(const std::string& name) { return ::testing::TempDir() + name; }
 
-// Runs a shell command; its standard output, and standard error in errors.
+// Runs a shell command, which must succeed; its standard output, and
+// standard error in errors.
 std::string Shell(const std::string& command, std::string* errors = nullptr) {
   const std::string errFile = TempPath("pcap_tshark_stderr");
-  std::FILE* p = popen((command + " 2>'" + errFile + "'").c_str(), "r");
-  std::string out;
-  if (!p) return out;
-  char buf[4096];
-  for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, p)) > 0;) out.append(buf, n);
-  int status = pclose(p);
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << command << "\n" << ReadFile(errFile);
+  test_support::ShellRun run = test_support::RunShell(command + " 2>'" + errFile + "'");
+  EXPECT_EQ(run.status, 0) << command << "\n" << ReadFile(errFile);
   if (errors) *errors = ReadFile(errFile);
   std::remove(errFile.c_str());
-  return out;
+  return run.output;
 }
 
 // --- What the formatter printed for each PIU record -----------------------
