@@ -1,6 +1,7 @@
 // cobbret.dll under Wine against a real host: the echo host on Hercules,
-// reached through an s3270 listening on a script port. with_echo_host.sh
-// starts both and names the session in COBBRET_SESSIONS.
+// reached through an s3270 listening on a script port;
+// tests/win32/support/with_echo_host.sh starts both and names the session
+// in COBBRET_SESSIONS.
 #include <gtest/gtest.h>
 #include <windows.h>
 

@@ -24,13 +24,13 @@ printf 'ipl echo_host.ins\n' >"$dir/hercules.rc"
 printf 'CPUSERIAL 000611\nCPUMODEL 3090\nMAINSIZE 2\nNUMCPU 1\nARCHMODE S/370\nCNSLPORT 127.0.0.1:%s\n0010 3270\n' \
   "$host_port" >"$dir/hercules.cnf"
 (cd "$dir" && HERCULES_RC=hercules.rc exec setsid hercules -d -f hercules.cnf </dev/null >hercules.log 2>&1) &
-pids+=($!)
+pids+=($!); disown
 wait_for listening "$host_port" && wait_for grep -q HHCPN013I "$dir/hercules.log" ||
   { echo "with_echo_host.sh: Hercules did not start"; cat "$dir/hercules.log"; exit 1; }
 
 script_port=$(free_port)
 setsid s3270 -utf8 -model 2 -scriptport "127.0.0.1:$script_port" </dev/null >/dev/null 2>&1 &
-pids+=($!)
+pids+=($!); disown
 wait_for listening "$script_port" || { echo "with_echo_host.sh: s3270 did not listen"; exit 1; }
 
 export COBBRET_SESSIONS="A=s3270 host=127.0.0.1:$host_port scriptport=127.0.0.1:$script_port timeout=10"
