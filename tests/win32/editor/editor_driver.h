@@ -2,6 +2,7 @@
 // its menu commands, and what it shows.
 #pragma once
 
+#include <gtest/gtest.h>
 #include <windows.h>
 
 #include <string>
@@ -67,6 +68,18 @@ class Editor {
  private:
   drovik_test::Drovik& d_;
   HWND ed_ = nullptr;
+};
+
+// drovik.exe started in the test scripts' folder, with its editor open.
+class EditorSession : public testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(d.Start());
+    ASSERT_TRUE(ed.Open());
+  }
+
+  drovik_test::Drovik d;
+  Editor ed{d};
 };
 
 // A Windows path for the tests' output folder, made if missing.

@@ -11,7 +11,6 @@
 namespace editor_test {
 namespace {
 
-using drovik_test::Drovik;
 using Lines = std::vector<std::string>;
 
 // Puts text on the clipboard from this process, as another program would.
@@ -37,19 +36,12 @@ std::string ClipboardText() {
   return text;
 }
 
-class EditorEditMenu : public testing::Test {
+class EditorEditMenu : public EditorSession {
  protected:
-  void Load(const Lines& lines) {
-    ASSERT_TRUE(d.Start());
-    ASSERT_TRUE(ed.Open());
-    ASSERT_TRUE(ed.OpenFile(drovik_test::WriteScript("edit.hcs", lines)));
-  }
+  void Load(const Lines& lines) { ASSERT_TRUE(ed.OpenFile(drovik_test::WriteScript("edit.hcs", lines))); }
   void TearDown() override {
     if (ed.Window() && IsWindow(ed.Window())) ed.Close(IDNO);
   }
-
-  Drovik d;
-  Editor ed{d};
 };
 
 TEST_F(EditorEditMenu, PasteOfAnotherProgramsTextGoesBeforeTheSelection) {

@@ -7,27 +7,19 @@
 namespace editor_test {
 namespace {
 
-using drovik_test::Drovik;
 using drovik_test::ScriptDir;
 using drovik_test::WriteScript;
 
 constexpr const char* kQuerySave = "\nThis file has changed.\n\nSave current changes?";
 
-class EditorFileMenu : public testing::Test {
+class EditorFileMenu : public EditorSession {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(d.Start());
-    ASSERT_TRUE(ed.Open());
-  }
   // A changed script: one line inserted.
   void AddLine(const std::string& keyword = "end") {
     std::size_t before = ed.Entries().size();
     ASSERT_TRUE(ed.DoubleClickKeyword(keyword));
     ASSERT_TRUE(gui::WaitUntil([&] { return ed.Entries().size() == before + 1; }));
   }
-
-  Drovik d;
-  Editor ed{d};
 };
 
 TEST_F(EditorFileMenu, SaveOverATenLineFileLeavesExactlyThreeLines) {

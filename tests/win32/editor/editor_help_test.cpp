@@ -8,15 +8,12 @@
 namespace editor_test {
 namespace {
 
-using drovik_test::Drovik;
 using drovik_test::HelpViewerStub;
 
-TEST(EditorHelp, ACommandChosenInHelpModeShowsItsTopicInsteadOfRunning) {
+using EditorHelp = EditorSession;
+
+TEST_F(EditorHelp, ACommandChosenInHelpModeShowsItsTopicInsteadOfRunning) {
   HelpViewerStub viewer;
-  Drovik d;
-  ASSERT_TRUE(d.Start());
-  Editor ed(d);
-  ASSERT_TRUE(ed.Open());
   ASSERT_TRUE(ed.DoubleClickKeyword("end"));
   ASSERT_TRUE(ed.WaitEntries({"1   end"}));
   ed.Select({1});
@@ -34,12 +31,8 @@ TEST(EditorHelp, ACommandChosenInHelpModeShowsItsTopicInsteadOfRunning) {
   ed.Close();
 }
 
-TEST(EditorHelp, F1OnAHighlightedMenuItemAsksForThatItemsNumber) {
+TEST_F(EditorHelp, F1OnAHighlightedMenuItemAsksForThatItemsNumber) {
   HelpViewerStub viewer;
-  Drovik d;
-  ASSERT_TRUE(d.Start());
-  Editor ed(d);
-  ASSERT_TRUE(ed.Open());
   // Alt+F opens File on "New...", Down highlights "Open...", F1 is held.
   // xdotool matches titles as extended regular expressions.
   ASSERT_TRUE(drovik_test::X11Keys("search --sync --onlyvisible --name \"^" + std::string(kEditorTitle) +

@@ -7,7 +7,6 @@
 namespace editor_test {
 namespace {
 
-using drovik_test::Drovik;
 
 struct ReopenCase {
   const char* name;
@@ -19,14 +18,10 @@ struct ReopenCase {
 
 void PrintTo(const ReopenCase& c, std::ostream* os) { *os << c.name; }
 
-class EditorReopen : public testing::TestWithParam<ReopenCase> {};
+class EditorReopen : public EditorSession, public testing::WithParamInterface<ReopenCase> {};
 
 TEST_P(EditorReopen, OpensTheDialogOfTheLinesKeyword) {
   const ReopenCase& c = GetParam();
-  Drovik d;
-  ASSERT_TRUE(d.Start());
-  Editor ed(d);
-  ASSERT_TRUE(ed.Open());
   ASSERT_TRUE(ed.OpenFile(drovik_test::WriteScript("reopen.hcs", {"wait", c.line})));
   ed.DoubleClickLine(2);
   HWND dialog = gui::WaitForDialog(d.Pid(), c.caption);
@@ -52,11 +47,9 @@ INSTANTIATE_TEST_SUITE_P(
                     ReopenCase{"SetPrefixGivesSetcols", "set 80", "Set Presentation Space Column Width", 50, nullptr}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(EditorReopenLine, OkInTheDialogReplacesTheLine) {
-  Drovik d;
-  ASSERT_TRUE(d.Start());
-  Editor ed(d);
-  ASSERT_TRUE(ed.Open());
+using EditorReopenLine = EditorSession;
+
+TEST_F(EditorReopenLine, OkInTheDialogReplacesTheLine) {
   ASSERT_TRUE(ed.OpenFile(drovik_test::WriteScript("replace.hcs", {"wait", "# note", "end"})));
   ed.DoubleClickLine(2);
   HWND dialog = gui::WaitForDialog(d.Pid(), "Enter Comments");

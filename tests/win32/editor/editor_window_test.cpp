@@ -8,14 +8,11 @@
 namespace editor_test {
 namespace {
 
-using drovik_test::Drovik;
 using Lines = std::vector<std::string>;
 
-TEST(EditorWindow, OpensFromTheMenuOnceAndComesBackWhenChosenAgain) {
-  Drovik d;
-  ASSERT_TRUE(d.Start());
-  Editor ed(d);
-  ASSERT_TRUE(ed.Open());
+using EditorWindow = EditorSession;
+
+TEST_F(EditorWindow, OpensFromTheMenuOnceAndComesBackWhenChosenAgain) {
   EXPECT_EQ(ed.Title(), TitleFor(""));
   EXPECT_EQ(ed.Focus(), kKeywordList);
   Lines keywords = ed.KeywordItems();
@@ -35,11 +32,7 @@ TEST(EditorWindow, OpensFromTheMenuOnceAndComesBackWhenChosenAgain) {
   EXPECT_EQ(ed.EditorWindows().size(), 1u);
 }
 
-TEST(EditorWindow, KeywordsWithoutADialogGoInBareByDoubleClickAndByEnter) {
-  Drovik d;
-  ASSERT_TRUE(d.Start());
-  Editor ed(d);
-  ASSERT_TRUE(ed.Open());
+TEST_F(EditorWindow, KeywordsWithoutADialogGoInBareByDoubleClickAndByEnter) {
   ASSERT_TRUE(ed.DoubleClickKeyword("end"));
   ASSERT_TRUE(ed.WaitEntries({"1   end"}));
   EXPECT_TRUE(ed.Changed());
@@ -60,12 +53,8 @@ TEST(EditorWindow, KeywordsWithoutADialogGoInBareByDoubleClickAndByEnter) {
   EXPECT_TRUE(ed.Close());
 }
 
-TEST(EditorWindow, ReopeningALineWithoutTextOrKeywordSaysSo) {
+TEST_F(EditorWindow, ReopeningALineWithoutTextOrKeywordSaysSo) {
   std::string path = drovik_test::WriteScript("odd.hcs", {"", "bogus 1"});
-  Drovik d;
-  ASSERT_TRUE(d.Start());
-  Editor ed(d);
-  ASSERT_TRUE(ed.Open());
   ASSERT_TRUE(ed.OpenFile(path));
 
   ed.DoubleClickLine(1);
@@ -83,14 +72,10 @@ TEST(EditorWindow, ReopeningALineWithoutTextOrKeywordSaysSo) {
   EXPECT_FALSE(ed.Changed());
 }
 
-TEST(EditorWindow, IsPhotographedWithAScriptAndWithItsEditMenuOpen) {
+TEST_F(EditorWindow, IsPhotographedWithAScriptAndWithItsEditMenuOpen) {
   std::string path = drovik_test::WriteScript(
       "photo.hcs", {"connect \"A\"", "top: sendkey \"@C\"", "search \"READY\" at offset 1", "if ret = 0 goto top",
                     "# the host is ready", "display ctr ret", "end"});
-  Drovik d;
-  ASSERT_TRUE(d.Start());
-  Editor ed(d);
-  ASSERT_TRUE(ed.Open());
   ASSERT_TRUE(ed.OpenFile(path));
   ASSERT_EQ(ed.Entries().size(), 7u);
   EXPECT_EQ(ed.Entries()[1], "2   top: sendkey \"@C\"");
