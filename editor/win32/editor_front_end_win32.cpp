@@ -1,12 +1,11 @@
 #include "editor_front_end_win32.h"
 
-#include <lzexpand.h>
-
 #include <cstring>
 
 #include "drovik_app.h"
 #include "editor_resource.h"
 #include "ed_file_dialog.h"
+#include "file_replace.h"
 #include "front_end.h"
 #include "texts.h"
 
@@ -99,21 +98,7 @@ std::string Win32EditorFrontEnd::MakeTempFile() {
 }
 
 bool Win32EditorFrontEnd::CopyFileOnto(const std::string& from, const std::string& to) {
-  OFSTRUCT source{};
-  OFSTRUCT target{};
-  INT in = LZOpenFileA(const_cast<char*>(from.c_str()), &source, OF_READ);
-  if (in < 0) return false;
-  // The target is opened only now, when the complete content is at hand;
-  // OF_CREATE empties it, so no tail of a longer old file is left.
-  INT out = LZOpenFileA(const_cast<char*>(to.c_str()), &target, OF_CREATE);
-  if (out < 0) {
-    LZClose(in);
-    return false;
-  }
-  LONG copied = LZCopy(in, out);
-  LZClose(in);
-  LZClose(out);
-  return copied >= 0;
+  return file_replace::LZCopyOnto(from, to) >= 0;
 }
 
 void Win32EditorFrontEnd::PostRunBlock() { PostMessageA(drovik::app.hwndMain, runner::WM_RUN_BLOCK, 0, 0); }

@@ -1,13 +1,13 @@
 #include "win32_front_end.h"
 
 #include <windows.h>
-#include <lzexpand.h>
 
 #include <cstdio>
 
 #include "command_line.h"
 #include "drovik_app.h"
 #include "ed_file_dialog.h"
+#include "file_replace.h"
 #include "frame.h"
 #include "ps_window.h"
 #include "resources/drovik/resource.h"
@@ -141,15 +141,7 @@ bool Win32FrontEnd::ChooseSaveScript(runner::ScriptRecord& record) {
 }
 
 long Win32FrontEnd::CopyRecording(const std::string& source, const std::string& target) {
-  OFSTRUCT targetOf{};
-  HFILE to = OpenFile(target.c_str(), &targetOf, OF_CREATE | OF_WRITE);
-  OFSTRUCT sourceOf{};
-  INT from = LZOpenFileA(const_cast<char*>(source.c_str()), &sourceOf, OF_READ);
-  long copied = -1;
-  if (to != HFILE_ERROR && from >= 0) copied = LZCopy(from, to);
-  if (from >= 0) LZClose(from);
-  if (to != HFILE_ERROR) _lclose(to);
-  return copied;
+  return file_replace::LZCopyOnto(source, target);
 }
 
 void Win32FrontEnd::RemoveFile(const std::string& path) {
