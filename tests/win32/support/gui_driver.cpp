@@ -230,12 +230,12 @@ HWND WaitForWindowOfAnyProcess(const char* cls, const char* title, int timeoutMs
   return found;
 }
 
-bool SaveScreenshot(const std::string& path, HWND window) {
-  RECT rc{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
-  if (window && !GetWindowRect(window, &rc)) return false;
+namespace {
+
+// The screen's pixels in rc, as 24-bit bottom-up rows; empty on failure.
+std::vector<char> CapturePixels(const RECT& rc, BITMAPINFOHEADER& info) {
   int width = rc.right - rc.left;
   int height = rc.bottom - rc.top;
-  if (width <= 0 || height <= 0) return false;
   HDC screen = GetDC(nullptr);
   HDC mem = CreateCompatibleDC(screen);
   HBITMAP bitmap = CreateCompatibleBitmap(screen, width, height);
@@ -243,7 +243,7 @@ bool SaveScreenshot(const std::string& path, HWND window) {
   BitBlt(mem, 0, 0, width, height, screen, rc.left, rc.top, SRCCOPY);
   SelectObject(mem, old);
 
-  BITMAPINFOHEADER info{};
+  info = BITMAPINFOHEADER{};
   info.biSize = sizeof info;
   info.biWidth = width;
   info.biHeight = height;  // bottom-up rows, as BMP files keep them
@@ -257,7 +257,28 @@ bool SaveScreenshot(const std::string& path, HWND window) {
   DeleteObject(bitmap);
   DeleteDC(mem);
   ReleaseDC(nullptr, screen);
-  if (!ok) return false;
+  if (!ok) pixels.clear();
+  return pixels;
+}
+
+}  // namespace
+
+bool SaveScreenshot(const std::string& path, HWND window) {
+  RECT rc{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+  if (window && !GetWindowRect(window, &rc)) return false;
+  if (rc.right <= rc.left || rc.bottom <= rc.top) return false;
+  // Wine hands a window's painting to the X server a little later, so a
+  // window just shown may still be half drawn: take the picture once two
+  // reads a moment apart agree.
+  BITMAPINFOHEADER info{};
+  std::vector<char> pixels = CapturePixels(rc, info);
+  for (int tries = 0; tries < 20 && !pixels.empty(); ++tries) {
+    Sleep(100);
+    std::vector<char> again = CapturePixels(rc, info);
+    if (again == pixels) break;
+    pixels = std::move(again);
+  }
+  if (pixels.empty()) return false;
 
   BITMAPFILEHEADER file{};
   file.bfType = 0x4D42;  // "BM"
