@@ -61,7 +61,7 @@ int main(int argc, char** argv) {
     vintrel(r.type, static_cast<std::uint16_t>(r.data.size()), r.data.empty() ? nullptr : r.data.data());
   std::fclose(records);
   if (!reader.Ok()) {
-    std::fprintf(stderr, "tracefeeder: %s: line %d: %s\n", argv[1], reader.errorLine(), reader.error().c_str());
+    std::fprintf(stderr, "tracefeeder: %s: line %lld: %s\n", argv[1], reader.errorLine(), reader.error().c_str());
     FreeLibrary(library);
     return 2;
   }

@@ -37,7 +37,7 @@ class RecordReader {
 
   // 1-based line of the first error, -1 when the stream could not be read,
   // 0 when every line so far was good.
-  int errorLine() const { return errorLine_; }
+  long long errorLine() const { return errorLine_; }
   const std::string& error() const { return error_; }
   bool Ok() const { return errorLine_ == 0; }
 
@@ -60,14 +60,14 @@ class RecordReader {
   std::vector<char> buffer_;
   std::string_view text_;  // what is left to read of the buffer or the text
   int current_ = kUnread;
-  int line_ = 0;
-  int errorLine_ = 0;
+  long long line_ = 0;  // a records file may hold more lines than an int counts
+  long long errorLine_ = 0;
   std::string error_;
 };
 
 struct RecordList {
   std::vector<TextRecord> records;
-  int errorLine = 0;  // 1-based line of the first error, 0 when every line was good
+  long long errorLine = 0;  // 1-based line of the first error, 0 when every line was good
   std::string error;
   bool Ok() const { return errorLine == 0; }
 };

@@ -15,7 +15,7 @@
 
 #include "bios_clock.h"
 #include "dump_file.h"
-#include "output_file.h"
+#include "tools/common/output_file.h"
 #include "record_text.h"
 #include "trace_queue.h"
 
@@ -92,7 +92,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (!reader.Ok()) {
-    std::fprintf(stderr, "tracefeed: %s: line %d: %s\n", recordsPath, reader.errorLine(), reader.error().c_str());
+    std::fprintf(stderr, "tracefeed: %s: line %lld: %s\n", recordsPath, reader.errorLine(), reader.error().c_str());
     return 2;
   }
   records.reset();
