@@ -11,7 +11,7 @@
 #include <string>
 
 #include "cobbret_api.h"
-#include "library.h"
+#include "emulator/cobbret/library.h"
 #include "s3270/script_port.h"
 #include "test_hosts.h"
 

@@ -5,7 +5,7 @@
 #include "file_dialogs.h"
 #include "format_trace.h"
 #include "formatter/win32/about_box.h"
-#include "output_file.h"
+#include "formatter/win32/output_file.h"
 #include "progress_view.h"
 #include "resources/pellucor/resource.h"
 

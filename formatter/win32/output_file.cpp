@@ -1,4 +1,4 @@
-#include "output_file.h"
+#include "formatter/win32/output_file.h"
 
 #include <io.h>
 

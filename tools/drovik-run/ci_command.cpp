@@ -17,7 +17,7 @@
 
 #include "descriptor_output.h"
 #include "junit_report.h"
-#include "output_file.h"
+#include "tools/common/output_file.h"
 #include "script_cases.h"
 #include "script_run.h"
 

@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "output_file.h"
+#include "tools/common/output_file.h"
 #include "pcap_export.h"
 
 namespace pellucor_tool {

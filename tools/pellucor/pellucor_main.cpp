@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "format_trace.h"
-#include "output_file.h"
+#include "tools/common/output_file.h"
 #include "pcap_command.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "output_file.h"
+#include "formatter/win32/output_file.h"
 
 namespace pellucor::win32 {
 namespace {
