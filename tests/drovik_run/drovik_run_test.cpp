@@ -124,6 +124,20 @@ TEST(DrovikRun, CannotStart) {
   EXPECT_EQ(run.output, " Command => ++ctr\n");
 }
 
+TEST(DrovikRun, UnusableSessionEntriesAreReportedOnceOnStandardError) {
+  // Each letter is connected twice; connect goes on answering for it.
+  std::string path = WriteScript("entries.hcs", {"connect \"A\"", "connect \"A\"", "connect \"B\"",
+                                                 "connect \"B\"", "if ret = 9 goto done", "display \"not 9\"",
+                                                 "done: end"});
+  Result run = RunTool("A=nosuch;B=demo delay=x", path, "2>&1 >/dev/null");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.output,
+            "cobbret: COBBRET_SESSIONS entry 1: \"nosuch\": no such backend (there are: demo s3270)\n"
+            "cobbret: COBBRET_SESSIONS entry 2: \"demo delay=x\": delay takes a number of milliseconds from 0 to "
+            "86400000 (a day), not \"x\"\n");
+  EXPECT_EQ(RunTool("A=nosuch;B=demo delay=x", path, "2>/dev/null").output.find("not 9"), std::string::npos);
+}
+
 TEST(DrovikRun, AHistoryThatCannotBeWrittenIsAnError) {
   const std::string demo = TESSARIN_SOURCE_DIR "/examples/demo.hcs";
   struct Case {
