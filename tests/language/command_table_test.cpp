@@ -22,6 +22,12 @@ TEST(CommandTable, RowsInTableOrderWithKeywords256To281) {
     EXPECT_EQ(table[i].keywordText, 256 + i) << i;
     EXPECT_EQ(runner::KeywordOf(table[i]), keywords[i]) << i;
     EXPECT_EQ(table[i].paramDialog == 0, table[i].dialogProcedure == nullptr) << i;
+    // The lookup finds every row by its keyword, and a keyword's prefix or
+    // extension finds nothing.
+    EXPECT_EQ(runner::FindCommand(keywords[i]), &table[i]) << keywords[i];
+    std::string keyword = keywords[i];
+    EXPECT_EQ(runner::FindCommand(keyword.substr(0, keyword.size() - 1)), nullptr) << keyword;
+    EXPECT_EQ(runner::FindCommand(keyword + "s"), nullptr) << keyword;
   }
 }
 
