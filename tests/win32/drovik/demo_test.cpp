@@ -7,16 +7,9 @@
 namespace drovik_test {
 namespace {
 
-// A Unix path of the build as a Windows path on Wine's Z: drive.
-std::string DosPath(std::string path) {
-  for (char& c : path)
-    if (c == '/') c = '\\';
-  return "Z:" + path;
-}
-
 TEST(DrovikDemo, ExampleScriptRunsToItsEndAndIsPhotographed) {
   Drovik d;
-  auto process = gui::Start(gui::ProgramDir() + "drovik.exe", "/fdemo.hcs", DosPath(TESSARIN_SOURCE_DIR "/examples"));
+  auto process = gui::Start(gui::ProgramDir() + "drovik.exe", "/fdemo.hcs", gui::DosPath(TESSARIN_SOURCE_DIR "/examples"));
   ASSERT_NE(process, nullptr);
   HWND main = gui::WaitForWindow(process->Id(), "CP", kTitle);
   ASSERT_NE(main, nullptr);
@@ -32,7 +25,7 @@ TEST(DrovikDemo, ExampleScriptRunsToItsEndAndIsPhotographed) {
   PostMessageA(d.Main(), WM_SYSCOMMAND, SC_RESTORE, 0);
   ASSERT_TRUE(gui::WaitUntil([&] { return !IsIconic(d.Main()); }));
   d.PaintNow();
-  std::string dir = DosPath(TESSARIN_BINARY_DIR "/test-output");
+  std::string dir = gui::DosPath(TESSARIN_BINARY_DIR "/test-output");
   CreateDirectoryA(dir.c_str(), nullptr);
   EXPECT_TRUE(gui::SaveScreenshot(dir + "\\drovik-demo.bmp"));
 }

@@ -11,19 +11,13 @@
 namespace drovik_test {
 namespace {
 
-std::string DosPath(std::string path) {
-  for (char& c : path)
-    if (c == '/') c = '\\';
-  return "Z:" + path;
-}
-
 TEST(DrovikOnARealHost, TheScriptRunsWithTheReturnCodesOfTheDemoHost) {
   const char* sessions = std::getenv("COBBRET_SESSIONS");
   if (!sessions || std::string(sessions).find("scriptport=") == std::string::npos)
     GTEST_SKIP() << "run through with_echo_host.sh";
   Drovik d;
   auto process = gui::Start(gui::ProgramDir() + "drovik.exe", "/fboth_hosts.hcs",
-                            DosPath(TESSARIN_SOURCE_DIR "/tests/drovik_run/data"));
+                            gui::DosPath(TESSARIN_SOURCE_DIR "/tests/drovik_run/data"));
   ASSERT_NE(process, nullptr);
   HWND main = gui::WaitForWindow(process->Id(), "CP", kTitle);
   ASSERT_NE(main, nullptr);

@@ -12,13 +12,6 @@ constexpr const char* kSessionClass = "HostSessionWindow";
 constexpr int kScreenId = 100;
 constexpr int kCmdStopRecording = 2;
 
-// A Unix path of the build as a Windows path on Wine's Z: drive.
-std::string DosPath(std::string path) {
-  for (char& c : path)
-    if (c == '/') c = '\\';
-  return "Z:" + path;
-}
-
 class SessionWindow {
  public:
   // Starts session_window.exe carrying out the steps (one a line) and
@@ -86,7 +79,7 @@ TEST(DrovikSessionRecording, TypedKeysBecomeAScriptThatReplaysToTheSameScreen) {
   PostMessageA(d.Main(), WM_SYSCOMMAND, SC_CLOSE, 0);
   RedrawWindow(session.Window(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
   d.PaintNow();
-  std::string dir = DosPath(TESSARIN_BINARY_DIR "/test-output");
+  std::string dir = gui::DosPath(TESSARIN_BINARY_DIR "/test-output");
   CreateDirectoryA(dir.c_str(), nullptr);
   EXPECT_TRUE(gui::SaveScreenshot(dir + "\\session-recording.bmp"));
 

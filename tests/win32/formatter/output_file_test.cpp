@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "formatter/win32/output_file.h"
+#include "gui_driver.h"
 
 namespace pellucor::win32 {
 namespace {
@@ -33,18 +34,7 @@ class OutputFileTest : public ::testing::Test {
     text << in.rdbuf();
     return text.str();
   }
-  std::vector<std::string> Names() const {
-    std::vector<std::string> names;
-    WIN32_FIND_DATAA found;
-    HANDLE find = FindFirstFileA((dir_ + "*").c_str(), &found);
-    if (find == INVALID_HANDLE_VALUE) return names;
-    do {
-      std::string name = found.cFileName;
-      if (name != "." && name != "..") names.push_back(name);
-    } while (FindNextFileA(find, &found));
-    FindClose(find);
-    return names;
-  }
+  std::vector<std::string> Names() const { return gui::NamesIn(dir_); }
   std::string dir_;
 };
 

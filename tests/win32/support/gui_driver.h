@@ -86,6 +86,11 @@ std::string ListItem(HWND list, int index);
 std::string TempDir();
 std::string ReadWholeFile(const std::string& path);
 bool FileExists(const std::string& path);
+// The names of the files and folders in folder (a path ending with its
+// separator), sorted.
+std::vector<std::string> NamesIn(const std::string& folder);
+// A Unix path (of the build or the sources) as a Windows path on Wine's Z: drive.
+std::string DosPath(std::string path);
 
 // A top-level window of any process with that class and exact title (null:
 // any), e.g. a box that a helper program such as the help viewer shows.
