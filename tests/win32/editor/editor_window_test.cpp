@@ -12,6 +12,15 @@ using Lines = std::vector<std::string>;
 
 using EditorWindow = EditorSession;
 
+// True when window a stands above window b among the top-level windows.
+bool IsAbove(HWND a, HWND b) {
+  for (HWND w = GetTopWindow(nullptr); w; w = GetWindow(w, GW_HWNDNEXT)) {
+    if (w == a) return true;
+    if (w == b) return false;
+  }
+  return false;
+}
+
 TEST_F(EditorWindow, OpensFromTheMenuOnceAndComesBackWhenChosenAgain) {
   EXPECT_EQ(ed.Title(), TitleFor(""));
   EXPECT_EQ(ed.Focus(), kKeywordList);
@@ -27,7 +36,16 @@ TEST_F(EditorWindow, OpensFromTheMenuOnceAndComesBackWhenChosenAgain) {
   EXPECT_TRUE(ed.HasProgramIcon());  // what it shows while minimised
   gui::PostCommand(d.Main(), IDM_EDITOR);
   EXPECT_TRUE(gui::WaitUntil([&] { return !IsIconic(ed.Window()); }));
+
+  // Under another program's window, the editor chosen again comes on top.
+  HWND cover = CreateWindowExA(0, "STATIC", "cover", WS_POPUP | WS_VISIBLE, 0, 0, 800, 600, nullptr, nullptr,
+                               GetModuleHandleA(nullptr), nullptr);
+  ASSERT_NE(cover, nullptr);
+  SetWindowPos(cover, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+  EXPECT_TRUE(gui::WaitUntil([&] { return IsAbove(cover, ed.Window()); }));
   gui::PostCommand(d.Main(), IDM_EDITOR);
+  EXPECT_TRUE(gui::WaitUntil([&] { return IsAbove(ed.Window(), cover); }));
+  DestroyWindow(cover);
   d.PaintNow();
   EXPECT_EQ(ed.EditorWindows().size(), 1u);
 }
