@@ -138,7 +138,11 @@ LRESULT OnSysCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) {
     if (app.hwndStatus) PostMessageA(app.hwndStatus, WM_STATUS_LAYOUT, 1, 0);
     PostMessageA(hwnd, WM_SIZE, SIZE_RESTORED, 0);
   }
-  if ((command == SC_CLOSE || command == SC_RESTORE) && app.runner->nRunState == runner::RS_RECORDING) return 0;
+  // While recording the window stays an icon that cannot be opened or
+  // closed, also while a run started from the editor interrupts the
+  // recording (the run state is then RS_RUNNING).
+  bool recording = app.runner->fRecording || app.runner->nRunState == runner::RS_RECORDING;
+  if ((command == SC_CLOSE || command == SC_RESTORE) && recording) return 0;
   return DefWindowProcA(hwnd, WM_SYSCOMMAND, wParam, lParam);
 }
 

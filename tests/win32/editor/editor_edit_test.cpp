@@ -149,5 +149,36 @@ TEST_F(EditorEditMenu, ExecuteDuringARecordingRunsAndTheRecordingGoesOn) {
   EXPECT_EQ(gui::ReadWholeFile(script), "sendkey \"ab\"\r\n");
 }
 
+// The run takes the run state over from the recording, but the runner
+// stays an icon that its system menu can neither open nor close, and the
+// recording is still on when the run ends.
+TEST_F(EditorEditMenu, RestoreAndCloseStayIgnoredWhileARunInterruptsARecording) {
+  Load({"top: ++ctr", "goto top"});
+  PostMessageA(d.Main(), runner::WM_REC_START, 0, 0);
+  ASSERT_TRUE(d.WaitRunState(2));
+  ASSERT_TRUE(gui::WaitUntil([&] { return IsIconic(d.Main()) != 0; }));
+  ed.Command(166);
+  ed.Command(170);
+  ASSERT_TRUE(d.WaitRunState(0));
+  PostMessageA(d.Main(), WM_SYSCOMMAND, SC_RESTORE, 0);
+  PostMessageA(d.Main(), WM_SYSCOMMAND, SC_CLOSE, 0);
+  gui::PostCommand(d.Main(), IDM_RUN_CANCEL);
+  // Close would ask whether to cancel the running script; the box shows
+  // only once the run has ended, so hidden ones count.
+  auto asked = [&] { return !gui::TopWindows(d.Pid(), "#32770", drovik_test::kTitle, false).empty(); };
+  ASSERT_TRUE(gui::WaitUntil([&] { return d.RunState() == 2 || asked(); }));
+  EXPECT_TRUE(IsIconic(d.Main()));
+  if (asked()) {
+    d.Process().Kill();
+    FAIL() << "Close asked whether to cancel the run";
+  }
+  PostMessageA(d.Main(), runner::WM_REC_STOP, 0, 0);
+  HWND dialog = gui::WaitForDialog(d.Pid(), "Save As");
+  ASSERT_NE(dialog, nullptr);
+  gui::PressButton(dialog, IDCANCEL);
+  EXPECT_TRUE(d.WaitRunState(1));
+  EXPECT_TRUE(d.Process().Running());
+}
+
 }  // namespace
 }  // namespace editor_test
