@@ -186,6 +186,14 @@ LRESULT OnKeyDown(HWND hwnd, WPARAM virtualKey, LPARAM lParam) {
   return 0;
 }
 
+// F10 without Alt comes as a system key, whose release would open the menu
+// bar; here it is PF10 (PF22 with Shift) like the other function keys.
+LRESULT OnSysKey(HWND hwnd, UINT msg, WPARAM virtualKey, LPARAM lParam) {
+  constexpr LPARAM kAltDown = 1 << 29;  // the key's context code
+  if (virtualKey != VK_F10 || (lParam & kAltDown)) return DefWindowProcA(hwnd, msg, virtualKey, lParam);
+  return msg == WM_SYSKEYDOWN ? OnKeyDown(hwnd, virtualKey, lParam) : 0;
+}
+
 LRESULT OnChar(HWND hwnd, WPARAM character) {
   // Control characters come from keys handled as key-downs (Enter, Tab...).
   if (character >= 0x20 && character <= 0xFF) Press(hwnd, cobbret::Key{nullptr, static_cast<char>(character)});
@@ -233,6 +241,8 @@ LRESULT CALLBACK SessionProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) 
   switch (msg) {
     case WM_CREATE: return OnCreate(hwnd, reinterpret_cast<const CREATESTRUCTA*>(lParam));
     case WM_KEYDOWN: return OnKeyDown(hwnd, wParam, lParam);
+    case WM_SYSKEYDOWN:
+    case WM_SYSKEYUP: return OnSysKey(hwnd, msg, wParam, lParam);
     case WM_CHAR: return OnChar(hwnd, wParam);
     case WM_COMMAND: return OnCommand(hwnd, LOWORD(wParam));
     case WM_INITMENUPOPUP: return OnInitMenuPopup(hwnd);

@@ -10,7 +10,10 @@ namespace {
 
 constexpr const char* kSessionClass = "HostSessionWindow";
 constexpr int kScreenId = 100;
+constexpr int kCmdStartRecording = 1;
 constexpr int kCmdStopRecording = 2;
+constexpr int kCmdFirstKey = 100;  // the Keys menu's entries, in menu order
+constexpr int kMenuKeys = 30;
 
 class SessionWindow {
  public:
@@ -130,6 +133,63 @@ TEST(DrovikSessionRecording, ClosingTheSessionWindowAsksAndNoDiscardsWhileYesSav
       EXPECT_EQ(gui::TextOf(d.Main()), kTitle);
     }
   }
+}
+
+// Presses and releases the keys as the keyboard does, holding Shift
+// throughout; they go to the window that has the focus.
+bool PressWithShift(const std::vector<WORD>& keys) {
+  std::vector<INPUT> input;
+  auto add = [&](WORD key, bool up) {
+    INPUT in{};
+    in.type = INPUT_KEYBOARD;
+    in.ki.wVk = key;
+    in.ki.wScan = static_cast<WORD>(MapVirtualKeyA(key, MAPVK_VK_TO_VSC));
+    in.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+    input.push_back(in);
+  };
+  add(VK_SHIFT, false);
+  for (WORD key : keys) {
+    add(key, false);
+    add(key, true);
+  }
+  add(VK_SHIFT, true);
+  return SendInput(static_cast<UINT>(input.size()), input.data(), sizeof(INPUT)) == input.size();
+}
+
+// Shift+F1 to F12 from the keyboard, then every entry of the Keys menu:
+// Clear, PA1-3, SysReq, Attn, Cursor Select; Erase EOF, Erase Input, Reset,
+// Newline, Dup, Field Mark, Alt Cursor, Dev Cancel, Ident, Print, Test
+// (no attention: they gather into one line); PF13-24.
+TEST(DrovikSessionRecording, ShiftedFunctionKeysAndTheKeysMenuRecordTheirKeysAndALostRunnerIsReported) {
+  Drovik d;
+  ASSERT_TRUE(d.Start());
+  SessionWindow session;
+  ASSERT_TRUE(session.Start({"start"}));
+  ASSERT_TRUE(d.WaitRunState(2));
+  // The runner hands the keyboard to the session window.
+  ASSERT_TRUE(gui::WaitUntil([&] { return GetForegroundWindow() == session.Window(); }));
+  ASSERT_TRUE(PressWithShift({VK_F1, VK_F2, VK_F3, VK_F4, VK_F5, VK_F6, VK_F7, VK_F8, VK_F9, VK_F10, VK_F11, VK_F12}));
+  // Keyboard input comes after posted messages: the menu waits for the last key.
+  ASSERT_TRUE(session.WaitScreen("KEY PF24 IS NOT ASSIGNED"));
+  for (int entry = 0; entry < kMenuKeys; ++entry) gui::PostCommand(session.Window(), kCmdFirstKey + entry);
+  gui::PostCommand(session.Window(), kCmdStopRecording);
+  SaveAs(d, "menu.hcs");
+  std::string expected;
+  auto line = [&](const std::string& keys) { expected += "sendkey \"" + keys + "\"\r\nwait\r\n"; };
+  for (char pf : std::string("defghijklmno")) line(std::string("@") + pf);
+  for (const char* attention : {"@C", "@x", "@y", "@z", "@)", "@%", "@&"}) line(attention);
+  line("@F@-@R@N@(@*@=@>@:@P@;@d");
+  for (char pf : std::string("efghijklmno")) line(std::string("@") + pf);
+  EXPECT_EQ(gui::ReadWholeFile(ScriptDir() + "menu.hcs"), expected);
+
+  // The runner goes away during a recording: the next key says so.
+  gui::PostCommand(session.Window(), kCmdStartRecording);
+  ASSERT_TRUE(d.WaitRunState(2));
+  ASSERT_TRUE(d.Close());
+  gui::TypeText(session.Window(), "q");
+  EXPECT_EQ(gui::AnswerMessageBox(session.Process().Id(), IDOK),
+            "The runner's window has gone; the recording ended with it.");
+  EXPECT_TRUE(gui::WaitUntil([&] { return gui::TextOf(session.Window()) == "Host Session A"; }));
 }
 
 TEST(DrovikSessionRecording, WithoutARunnerTheSessionWindowSaysSo) {
