@@ -1,8 +1,8 @@
-// HLLAPI calls through the s3270 backend (copyps, search, sendkey + wait)
-// against the echo host on Hercules, and beside them the same reads
-// straight on an s3270 script port: what the backend adds to s3270's own
-// round trip. Run: bin/s3270_bench (Hercules, s3270 and the echo host
-// image must be there).
+// HLLAPI calls through the s3270 backend (copyps, copystrg of a row, search,
+// sendkey + wait) against the echo host on Hercules, and beside them the
+// same reads straight on an s3270 script port: what the backend adds to
+// s3270's own round trip. Run: bin/s3270_bench (Hercules, s3270 and the
+// echo host image must be there).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -29,12 +29,12 @@ test_hosts::Hercules& Host() {
 struct Session {
   explicit Session(const std::string& extra)
       : library(ParseSessionList("A=s3270 timeout=10 host=" + Host().Address() + extra), clock) {}
-  std::uint16_t Call(std::uint16_t function, const std::string& text = "") {
+  std::uint16_t Call(std::uint16_t function, const std::string& text = "", std::uint16_t position = 0) {
     buffer.assign(text);
     buffer.resize(4000, '\0');
     std::uint16_t fn = function;
     std::uint16_t length = static_cast<std::uint16_t>(text.size());
-    std::uint16_t rc = 0;
+    std::uint16_t rc = position;
     client.Call(&fn, buffer.data(), &length, &rc);
     return function == kSearchPresentationSpace ? length : rc;
   }
@@ -50,7 +50,8 @@ struct Session {
   std::string buffer;
 };
 
-void Hllapi(benchmark::State& state, std::uint16_t function, const char* text, const std::string& extra) {
+void Hllapi(benchmark::State& state, std::uint16_t function, const std::string& text, const std::string& extra,
+            std::uint16_t position = 0) {
   if (!Host().Ready()) {
     state.SkipWithError("Hercules did not start");
     return;
@@ -61,7 +62,7 @@ void Hllapi(benchmark::State& state, std::uint16_t function, const char* text, c
     return;
   }
   for (auto _ : state) {
-    std::uint16_t rc = s.Call(function, text);
+    std::uint16_t rc = s.Call(function, text, position);
     benchmark::DoNotOptimize(rc);
     if (function == kSendKey) benchmark::DoNotOptimize(s.Call(kWait));
   }
@@ -70,6 +71,9 @@ void Hllapi(benchmark::State& state, std::uint16_t function, const char* text, c
 }
 
 void BM_CopyPs(benchmark::State& state) { Hllapi(state, kCopyPresentationSpace, "", ""); }
+void BM_CopyString(benchmark::State& state) {
+  Hllapi(state, kCopyPresentationSpaceToString, std::string(80, ' '), "", 7 * 80 + 1);
+}
 void BM_Search(benchmark::State& state) { Hllapi(state, kSearchPresentationSpace, "EVERY KEY", ""); }
 void BM_SendKeyAndWait(benchmark::State& state) { Hllapi(state, kSendKey, "@Fbench@E", ""); }
 void BM_CopyPsThroughScriptPort(benchmark::State& state) {
@@ -104,12 +108,19 @@ void ScriptPortRoundTrip(benchmark::State& state, const char* action) {
 }
 
 void BM_ScriptPortReadBuffer(benchmark::State& state) { ScriptPortRoundTrip(state, "ReadBuffer(Ascii)"); }
+// The whole screen as text: slower than ReadBuffer, as s3270 writes each
+// row apart, so copyps and search read the buffer.
+void BM_ScriptPortAscii(benchmark::State& state) { ScriptPortRoundTrip(state, "Ascii()"); }
+void BM_ScriptPortAscii1Row(benchmark::State& state) { ScriptPortRoundTrip(state, "Ascii1(8,1,80)"); }
 void BM_ScriptPortStatusOnly(benchmark::State& state) { ScriptPortRoundTrip(state, ""); }
 
 BENCHMARK(BM_ScriptPortStatusOnly)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(BM_ScriptPortReadBuffer)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_ScriptPortAscii)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_ScriptPortAscii1Row)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(BM_CopyPs)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(BM_CopyPsThroughScriptPort)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_CopyString)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(BM_Search)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(BM_SendKeyAndWait)->Unit(benchmark::kMicrosecond)->UseRealTime();
 

@@ -2,6 +2,7 @@
 // built-in demo host or a connection to a real host.
 #pragma once
 
+#include <algorithm>
 #include <optional>
 #include <span>
 #include <string>
@@ -46,6 +47,14 @@ class Backend {
 
   // The presentation space as a program copies it (PresentationSpace::Text).
   virtual std::string ScreenText(bool withAttributes) = 0;
+  // Cells from..from+length-1 (0-based) of ScreenText, which the caller
+  // has checked lie on the screen. A backend that can read a part of the
+  // screen for less than the whole does so.
+  virtual std::string ScreenPart(int from, int length, bool withAttributes) {
+    std::string screen = ScreenText(withAttributes);
+    screen.resize(static_cast<std::size_t>(std::max(ScreenSize(), from + length)), ' ');
+    return screen.substr(static_cast<std::size_t>(from), static_cast<std::size_t>(length));
+  }
   virtual int Cursor() = 0;
   // The number of cells of the presentation space (rows x columns).
   virtual int ScreenSize() = 0;

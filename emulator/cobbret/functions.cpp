@@ -141,10 +141,9 @@ std::uint16_t CopyPresentationSpaceToString(Client& c, Request& r) {
   int position = r.position;
   if (position < 1 || position > size) return kInvalidPosition;
   if (r.length == 0 || (r.length - 1) + position > size) return kParameterError;
-  std::string screen = backend->ScreenText(c.params.attributes);
-  if (static_cast<int>(screen.size()) < size) screen.resize(static_cast<std::size_t>(size), ' ');
+  std::string part = backend->ScreenPart(position - 1, r.length, c.params.attributes);
   // Only the characters asked for: whatever the buffer held behind them stays.
-  std::memcpy(r.data, screen.data() + (position - 1), r.length);
+  std::memcpy(r.data, part.data(), r.length);
   return KeyboardCode(*backend);
 }
 

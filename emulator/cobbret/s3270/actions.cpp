@@ -2,6 +2,7 @@
 
 #include <array>
 #include <charconv>
+#include <utility>
 #include <vector>
 
 namespace cobbret::s3270 {
@@ -40,24 +41,35 @@ void AppendUtf8(std::string& out, unsigned char c) {
   }
 }
 
+// The character at the start of UTF-8 text (s3270's local character set
+// here) as one byte of the library's text, characters beyond Latin-1 as
+// '?'; and the number of bytes it took.
+std::pair<char, std::size_t> Latin1Character(std::string_view utf8) {
+  auto byte = [&](std::size_t i) { return static_cast<unsigned char>(utf8[i]); };
+  unsigned char lead = byte(0);
+  if (lead < 0x80) return {static_cast<char>(lead), 1};
+  std::size_t n = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+  for (std::size_t i = 1; i < n; ++i)
+    if (i >= utf8.size() || (byte(i) & 0xC0) != 0x80) return {'?', i};
+  if (n != 2) return {'?', n};
+  unsigned code = (lead & 0x1Fu) << 6 | (byte(1) & 0x3Fu);
+  return {code < 0x100 ? static_cast<char>(code) : '?', 2};
+}
+
 // One cell of ReadBuffer(Ascii): the hexadecimal bytes of a character in
-// UTF-8, taken back to one byte (characters beyond Latin-1 as '?').
+// UTF-8, taken back to one byte.
 std::optional<char> CellCharacter(std::string_view hex) {
   if (hex.empty() || hex.size() % 2 != 0 || hex.size() > 8) return std::nullopt;
-  unsigned char bytes[4];
+  char bytes[4];
   for (std::size_t i = 0; i < hex.size(); i += 2) {
     unsigned value = 0;
     auto [end, error] = std::from_chars(hex.data() + i, hex.data() + i + 2, value, 16);
     if (error != std::errc() || end != hex.data() + i + 2) return std::nullopt;
-    bytes[i / 2] = static_cast<unsigned char>(value);
+    bytes[i / 2] = static_cast<char>(value);
   }
-  std::size_t n = hex.size() / 2;
-  if (n == 1) return bytes[0] < 0x80 ? static_cast<char>(bytes[0]) : '?';
-  if (n == 2 && (bytes[0] & 0xE0) == 0xC0 && (bytes[1] & 0xC0) == 0x80) {
-    unsigned code = (bytes[0] & 0x1Fu) << 6 | (bytes[1] & 0x3Fu);
-    return code < 0x100 ? static_cast<char>(code) : '?';
-  }
-  return '?';
+  std::string_view utf8(bytes, hex.size() / 2);
+  auto [c, taken] = Latin1Character(utf8);
+  return taken == utf8.size() ? c : '?';
 }
 
 }  // namespace
@@ -157,6 +169,20 @@ std::optional<std::string> ScreenFromBuffer(const std::vector<std::string>& line
     }
   }
   return screen;
+}
+
+std::optional<std::string> TextFromAscii(const std::vector<std::string>& lines, std::size_t cells) {
+  std::string text;
+  text.reserve(cells);
+  for (std::string_view line : lines) {
+    while (!line.empty() && text.size() <= cells) {
+      auto [c, taken] = Latin1Character(line);
+      text += c ? c : ' ';
+      line.remove_prefix(taken);
+    }
+  }
+  if (text.size() != cells) return std::nullopt;
+  return text;
 }
 
 }  // namespace cobbret::s3270

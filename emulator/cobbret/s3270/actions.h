@@ -34,4 +34,9 @@ std::string KeyActionText(const KeyRow& key);
 std::optional<std::string> ScreenFromBuffer(const std::vector<std::string>& lines, int rows, int columns,
                                             bool withAttributes);
 
+// Cells of the screen from the data lines of Ascii() or Ascii1(), which
+// show attribute cells, nulls and non-display fields as blanks. Nothing
+// when the lines do not make that many cells.
+std::optional<std::string> TextFromAscii(const std::vector<std::string>& lines, std::size_t cells);
+
 }  // namespace cobbret::s3270

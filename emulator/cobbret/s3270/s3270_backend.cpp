@@ -210,13 +210,44 @@ std::string S3270Backend::ScreenText(bool withAttributes) {
   return std::string(static_cast<std::size_t>(ScreenSize()), ' ');
 }
 
+std::string S3270Backend::ScreenPart(int from, int length, bool withAttributes) {
+  // Ascii1 writes each row of its answer apart, ReadBuffer the whole screen
+  // at once: for a part on fewer than half the rows Ascii1 costs less.
+  // Attribute bytes come only with ReadBuffer.
+  const int columns = status_.columns;
+  const int firstRow = columns > 0 ? from / columns : 0;
+  const int rowsTaken = columns > 0 ? (from + length - 1) / columns - firstRow + 1 : 0;
+  if (withAttributes || rowsTaken <= 0 || rowsTaken * 2 >= status_.rows)
+    return Backend::ScreenPart(from, length, withAttributes);
+  std::optional<Reply> reply = Run("Ascii1(" + std::to_string(firstRow + 1) + "," +
+                                   std::to_string(from % columns + 1) + "," + std::to_string(length) + ")");
+  if (reply && reply->ok) {
+    std::optional<std::string> text = TextFromAscii(reply->data, static_cast<std::size_t>(length));
+    if (text) return *text;
+    Report("s3270 gave another part of the screen than was asked for");
+  }
+  return std::string(static_cast<std::size_t>(length), ' ');
+}
+
 int S3270Backend::Cursor() { return status_.cursorRow * status_.columns + status_.cursorColumn; }
 
 int S3270Backend::ScreenSize() {
   return status_.rows > 0 && status_.columns > 0 ? status_.rows * status_.columns : kScreenSize;
 }
 
-int S3270Backend::Model() { return status_.model > 0 ? status_.model : options_.model; }
+int S3270Backend::Model() {
+  // The terminal's name, IBM-3279-N-E: asked now, so that the connection
+  // the caller reads afterwards is the one there is now.
+  std::optional<Reply> reply = Run("Query(Model)");
+  if (reply && reply->ok && reply->data.size() == 1) {
+    const std::string& name = reply->data[0];
+    std::size_t dash = name.find('-', name.find('-') + 1);
+    if (dash != std::string::npos && dash + 1 < name.size() && name[dash + 1] >= '2' && name[dash + 1] <= '5' &&
+        (dash + 2 == name.size() || name[dash + 2] == '-'))
+      return name[dash + 1] - '0';
+  }
+  return status_.model > 0 ? status_.model : options_.model;
+}
 
 std::unique_ptr<Backend> MakeS3270Backend(const std::string& arguments, const BackendContext& context,
                                           std::string& error) {

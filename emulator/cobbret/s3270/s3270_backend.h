@@ -29,6 +29,7 @@ class S3270Backend : public Backend {
   KeyStatus SendKeys(std::span<const Key> keys) override;
   KeyboardLock WaitForHost(std::optional<Duration> timeout) override;
   std::string ScreenText(bool withAttributes) override;
+  std::string ScreenPart(int from, int length, bool withAttributes) override;
   int Cursor() override;
   int ScreenSize() override;
   int Model() override;
