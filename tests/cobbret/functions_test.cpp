@@ -91,6 +91,46 @@ TEST_F(ConfiguredSessionsTest, EachUnusableEntryIsReportedOnceWithWhereItStands)
   EXPECT_NE(reports[3].find("entry 5: \"demo job=86400001\": job takes"), std::string::npos) << reports[3];
 }
 
+// The s3270 entries' arguments: each unusable one named in a report of its
+// own, once, and its letter a system error, as for any unusable entry.
+struct UnusableS3270Argument {
+  const char* arguments;
+  const char* unusable;
+};
+constexpr UnusableS3270Argument kUnusableS3270Arguments[] = {
+    {"host=h model=9", "model=9"},          {"host=h colour=red", "colour=red"},
+    {"timeout=0 host=h", "timeout=0"},      {"host=a\"b", "host=a\"b"},
+    {"host=h lu=L@H", "lu=L@H"},            {"host=h scriptport=70000", "scriptport=70000"},
+    {"model= host=h", "model="},
+};
+
+std::string UnusableS3270Sessions() {
+  std::string sessions;
+  char letter = 'A';
+  for (const UnusableS3270Argument& u : kUnusableS3270Arguments)
+    sessions += std::string(1, letter++) + "=s3270 " + u.arguments + ";";
+  return sessions;
+}
+
+class UnusableS3270EntriesTest : public HllapiTest {
+ protected:
+  UnusableS3270EntriesTest() : HllapiTest(UnusableS3270Sessions().c_str()) {}
+};
+
+TEST_F(UnusableS3270EntriesTest, EachIsReportedOnceAndItsConnectIsASystemError) {
+  const std::vector<std::string>& reports = ReportCapture::Texts();
+  constexpr int kEntries = static_cast<int>(std::size(kUnusableS3270Arguments));
+  for (int round = 0; round < 2; ++round)
+    for (int i = 0; i < kEntries; ++i)
+      EXPECT_EQ(Rc(kConnect, std::string(1, static_cast<char>('A' + i))), kSystemError) << i;
+  ASSERT_EQ(reports.size(), static_cast<std::size_t>(kEntries));
+  for (int i = 0; i < kEntries; ++i) {
+    const UnusableS3270Argument& u = kUnusableS3270Arguments[i];
+    EXPECT_EQ(reports[i], "COBBRET_SESSIONS entry " + std::to_string(i + 1) + ": \"s3270 " + u.arguments +
+                              "\": unusable s3270 argument \"" + u.unusable + "\"");
+  }
+}
+
 TEST_F(FunctionsTest, SendKeyChecksTheWholeStringBeforeTyping) {
   ASSERT_EQ(Rc(kConnect, "A"), kOk);
   EXPECT_EQ(Rc(kSendKey, ""), kParameterError);

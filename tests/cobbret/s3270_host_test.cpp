@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <memory>
 #include <string>
 
 #include "cobbret_api.h"
@@ -128,6 +129,88 @@ TEST_F(EchoHostTest, ConnectWaitSearchSendKeysCopyAndDisconnect) {
   ASSERT_TRUE(s.ConnectToEchoHost()) << s.reports();
 }
 
+// A part of the screen is read apart when it is small (a row or a few) and
+// cut from the whole screen otherwise: either way it holds the cells of
+// the whole copy.
+TEST_F(EchoHostTest, APartOfTheScreenHoldsTheCellsOfTheWholeCopy) {
+  Session s(Sessions());
+  ASSERT_TRUE(s.ConnectToEchoHost()) << s.reports();
+  ASSERT_EQ(s.Rc(kSendKey, "caf\xE9@Tpw@E"), kOk);
+  ASSERT_EQ(s.Rc(kWait), kOk);
+  ASSERT_EQ(s.Row(8), "  ECHO |caf\xE9|pw");
+  // Typed and not sent: the name shows, the secret does not.
+  ASSERT_EQ(s.Rc(kSendKey, "typed@Tsecret"), kOk);
+  const std::string screen = s.Call(kCopyPresentationSpace).data.substr(0, 1920);
+  ASSERT_EQ(screen.find("secret"), std::string::npos);
+  struct Part {
+    int position;
+    int length;
+  } parts[] = {
+      {3, 17},                // within a row
+      {At(3, 15) + 1, 100},   // the name field on into the secret's row
+      {At(8, 1) + 1, 80},     // the echo, with a letter beyond ASCII
+      {1901, 20},             // the last cells
+      {1, 960},               // half the screen
+      {1, 1920},
+  };
+  for (const Part& p : parts) {
+    Session::Reply part = s.Call(kCopyPresentationSpaceToString, std::string(p.length, '#'),
+                                 static_cast<std::uint16_t>(p.position));
+    EXPECT_EQ(part.rc, kOk) << p.position;
+    EXPECT_EQ(part.data.substr(0, p.length), screen.substr(p.position - 1, p.length)) << p.position;
+  }
+  EXPECT_EQ(s.reports(), "");
+}
+
+// Until the host has answered an attention key (the echo host takes a
+// second over PA1), every call that tells the keyboard answers 4, as on
+// the demo host; a timed wait ends with the answer.
+TEST_F(EchoHostTest, CallsBeforeTheHostHasAnsweredAreBusyAsOnTheDemoHost) {
+  struct Call {
+    std::uint16_t function;
+    std::string text;
+    std::uint16_t position;
+  } const calls[] = {
+      {kSendKey, "x", 0},
+      {kSendKey, "@E", 0},
+      {kSendKey, "@R", 0},
+      {kWait, "", 0},
+      {kCopyPresentationSpace, "", 0},
+      {kCopyPresentationSpaceToString, "####", 81},
+      {kConnect, "A", 0},
+  };
+  for (const bool demo : {false, true}) {
+    Session s(demo ? "A=demo delay=1000" : Sessions());
+    ASSERT_TRUE(demo ? s.Rc(kConnect, "A") == kOk : s.ConnectToEchoHost()) << s.reports();
+    ASSERT_EQ(s.Rc(kSetSessionParameters, "NWAIT"), kOk);
+    ASSERT_EQ(s.Rc(kSendKey, "@x"), kOk);
+    for (const Call& c : calls)
+      EXPECT_EQ(s.Call(c.function, c.text, c.position).rc, kBusy) << demo << ": " << c.function << " " << c.text;
+    ASSERT_EQ(s.Rc(kSetSessionParameters, "TWAIT"), kOk);
+    auto start = steady_clock::now();
+    EXPECT_EQ(s.Rc(kWait), kOk) << "demo " << demo;
+    EXPECT_GT(steady_clock::now() - start, std::chrono::milliseconds(500)) << "demo " << demo;
+  }
+}
+
+// The engine the library started ends with the session's connection: at a
+// disconnect, and when the library goes as the program ends.
+TEST_F(EchoHostTest, TheStartedEngineEndsAtDisconnectAndWithTheLibrary) {
+  test_hosts::NotedEngines engines;
+  {
+    Session s(Sessions() + " program=" + engines.program());
+    ASSERT_TRUE(s.ConnectToEchoHost()) << s.reports();
+    ASSERT_EQ(engines.Pids().size(), 1u);
+    EXPECT_TRUE(test_hosts::Exists(engines.Pids()[0]));
+    EXPECT_EQ(s.Rc(kDisconnect), kOk);
+    EXPECT_FALSE(test_hosts::Exists(engines.Pids()[0]));
+    ASSERT_TRUE(s.ConnectToEchoHost()) << s.reports();
+    ASSERT_EQ(engines.Pids().size(), 2u);
+    EXPECT_TRUE(test_hosts::Exists(engines.Pids()[1]));
+  }
+  EXPECT_FALSE(test_hosts::Exists(engines.Pids()[1]));
+}
+
 TEST_F(EchoHostTest, ScriptTextArrivesExactlyAsTyped) {
   Session s(Sessions());
   ASSERT_TRUE(s.ConnectToEchoHost()) << s.reports();
@@ -183,6 +266,22 @@ TEST_F(EchoHostTest, AScriptPortEngineServesTheSameSessionAndLivesOn) {
   EXPECT_EQ(s.Row(8), "  ECHO |port\\\"");
   EXPECT_EQ(s.Rc(kDisconnect), kOk);
   ASSERT_TRUE(s.ConnectToEchoHost()) << s.reports();
+}
+
+// Once the host has gone, every call that needs the host answers 1, each
+// reading the engine's connection afresh.
+TEST(S3270Backend, AHostThatGoesAwayLeavesTheSessionNotConnected) {
+  if (std::string missing = test_hosts::MissingTools(); !missing.empty()) GTEST_SKIP() << missing;
+  auto host = std::make_unique<test_hosts::Hercules>();
+  ASSERT_TRUE(host->Ready()) << host->Log();
+  Session s("A=s3270 host=" + host->Address() + " timeout=10");
+  ASSERT_TRUE(s.ConnectToEchoHost()) << s.reports();
+  host.reset();
+  auto deadline = steady_clock::now() + std::chrono::seconds(5);
+  while (s.Rc(kQueryModel) != kNotConnected) ASSERT_LT(steady_clock::now(), deadline) << "querymodel still answers";
+  for (std::uint16_t function : {kWait, kSendKey, kCopyPresentationSpace, kSearchPresentationSpace, kReserve})
+    EXPECT_EQ(s.Call(function, "x").rc, kNotConnected) << function;
+  EXPECT_EQ(s.Call(kCopyPresentationSpaceToString, "x", 1).rc, kNotConnected);
 }
 
 TEST(S3270Backend, HostsThatCannotBeServedAnswerNotConnectedWithAReason) {

@@ -187,6 +187,32 @@ TEST(DrovikRunOnARealHost, TheScriptTakesTheSameWayAsOnTheDemoHost) {
       << real.output;
 }
 
+// A session of cobbret.ini reaches the host, and the engine it started ends
+// with the run, though the script never disconnects: the console is free
+// for the next run.
+TEST(DrovikRunOnARealHost, ASessionOfTheIniFileReachesTheHostAndItsEngineEndsWithTheRun) {
+  if (std::string missing = test_hosts::MissingTools(); !missing.empty()) GTEST_SKIP() << missing;
+  test_hosts::Hercules host;
+  ASSERT_TRUE(host.Ready()) << host.Log();
+  test_hosts::NotedEngines engines;
+  const fs::path ini = fs::temp_directory_path() / "drovik-run-tests" / "echo_host.ini";
+  fs::create_directories(ini.parent_path());
+  std::ofstream(ini, std::ios::binary) << "[sessions]\r\nA = s3270 host=" << host.Address()
+                                       << " timeout=10 program=" << engines.program() << "\r\n";
+  std::string script = WriteScript("ini_session.hcs", {"connect \"A\"", "if ret > 0 goto BAD", "setctr 0", "FIRST:",
+                                                       "++ctr", "if ctr > 500 goto BAD", "search \"COBBRET ECHO HOST\"",
+                                                       "if ret = 0 goto FIRST", "display \"reached\"", "end", "BAD:",
+                                                       "display \"not reached\""});
+  for (std::size_t round = 1; round <= 2; ++round) {
+    Result run = drovik_run_test::Shell("env -u COBBRET_SESSIONS COBBRET_INI='" + ini.string() +
+                                        "' '" TESSARIN_BINARY_DIR "/bin/drovik-run' " + script + " 2>&1");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_NE(run.output.find("         reached\n"), std::string::npos) << run.output;
+    ASSERT_EQ(engines.Pids().size(), round);
+    EXPECT_FALSE(test_hosts::Exists(engines.Pids().back()));
+  }
+}
+
 TEST(DrovikRunOnARealHost, AHostThatCannotBeReachedEndsTheRun) {
   if (std::string missing = test_hosts::MissingTools(); !missing.empty()) GTEST_SKIP() << missing;
   std::string script = WriteScript("unreachable.hcs", {"connect \"A\"", "display \"not reached\""});

@@ -2,7 +2,8 @@
 # device 010. It writes a screen with protected and unprotected fields,
 # waits for an attention, reads the modified fields and answers every AID
 # with a new screen that shows the AID, a screen count and what was typed
-# (the data of every modified field, each after a "|").
+# (the data of every modified field, each after a "|"). PA1 it answers
+# only after a second, as a busy host would.
 # Assembled for absolute address 0 and IPL'd from an .ins file; everything
 # lies in the first 4 KB, so base register 0 addresses it.
 
@@ -24,6 +25,8 @@
         .text
         .org    0
         .long   0x00000000, start       # IPL PSW: BC mode, disabled
+        .org    0x58
+        .long   0x00000000, extreturn   # external new PSW: back from the pause
         .org    0x68
         .long   0x00020000, 0x00000bad  # program new PSW: stop in a wait state
         .org    0x78
@@ -95,7 +98,26 @@ next:   la      %r5,1(%r5)
         la      %r6,1(%r6)
         b       copy
 copied: sth     %r6,echolen
+        cli     aid,0x6c                # PA1: answered late
+        bne     show
+        bal     %r14,pause
         b       show
+
+        # Waits a second: the clock comparator set a second ahead of the
+        # TOD clock (bit 51 is a microsecond), and a wait for its interrupt.
+pause:  stck    tod
+        lm      %r2,%r3,tod
+        al      %r3,second
+        bc      12,1f                   # no carry
+        al      %r2,one
+1:      stm     %r2,%r3,tod
+        sckc    tod
+        stctl   %c0,%c0,cr0
+        oi      cr0+2,0x08              # clock comparator interrupts
+        ni      cr0+3,0x7f              # none from the interval timer
+        lctl    %c0,%c0,cr0
+        lpsw    extwait
+extreturn: br   %r14
 
         # Waits for an I/O interrupt with the channels enabled.
 waitio: lpsw    waitpsw
@@ -183,10 +205,15 @@ moveecho:  mvc  0(1,%r5),echo
 
         .align  8
 waitpsw: .long  0xfe020000, 0           # enabled for I/O, wait state
+extwait: .long  0x01020000, 0           # enabled for external interrupts, wait state
 decimal: .quad  0
+tod:    .quad   0
 writeccw: .long 0x05000000+outbuf, 0x20000000   # erase/write, SLI
 readccw: .long  0x06000000+inbuf, 0x20000000+INSIZE   # read modified, SLI
 fifteen: .long  15
+second: .long   1000000<<12
+one:    .long   1
+cr0:    .long   0
 zoned:  .space  5
 aid:    .byte   0
 hexdigits: .byte 0xf0,0xf1,0xf2,0xf3,0xf4,0xf5,0xf6,0xf7,0xf8,0xf9,0xc1,0xc2,0xc3,0xc4,0xc5,0xc6

@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -154,5 +155,29 @@ ScriptPortEngine::ScriptPortEngine() {
 }
 
 ScriptPortEngine::~ScriptPortEngine() = default;
+
+NotedEngines::NotedEngines() {
+  dir_ = (fs::temp_directory_path() / ("cobbret-engines-" + std::to_string(getpid()) + "-" +
+                                       std::to_string(FreePort())))
+             .string();
+  fs::create_directories(dir_);
+  program_ = dir_ + "/s3270";
+  std::ofstream(program_) << "#!/bin/sh\necho $$ >>'" << dir_ << "/pids'\nexec s3270 \"$@\"\n";
+  fs::permissions(program_, fs::perms::owner_all);
+}
+
+NotedEngines::~NotedEngines() {
+  std::error_code ignored;
+  fs::remove_all(dir_, ignored);
+}
+
+std::vector<pid_t> NotedEngines::Pids() const {
+  std::ifstream in(dir_ + "/pids");
+  std::vector<pid_t> pids;
+  for (pid_t pid; in >> pid;) pids.push_back(pid);
+  return pids;
+}
+
+bool Exists(pid_t pid) { return pid > 0 && (kill(pid, 0) == 0 || errno == EPERM); }
 
 }  // namespace test_hosts

@@ -77,6 +77,28 @@ class ScriptPortEngine {
   bool ready_ = false;
 };
 
+// An s3270 to name in program=: a script that notes the process id of each
+// engine it starts, then becomes that engine.
+class NotedEngines {
+ public:
+  NotedEngines();
+  ~NotedEngines();
+  NotedEngines(const NotedEngines&) = delete;
+  NotedEngines& operator=(const NotedEngines&) = delete;
+
+  const std::string& program() const { return program_; }
+  // The engines started so far, in order.
+  std::vector<pid_t> Pids() const;
+
+ private:
+  std::string dir_;
+  std::string program_;
+};
+
+// Whether a process of that id is there, also one that ended and was not
+// yet reaped.
+bool Exists(pid_t pid);
+
 // Whether something listens on the loopback port (read from /proc, so no
 // connection is made: a 3270 console takes its first client for good).
 bool Listening(std::uint16_t port);
