@@ -8,72 +8,10 @@ static_assert(RecordPool::kCapacity % RecordPool::kGranule == 0);
 void RecordPool::Reset() {
   SetHeader(kFirstBlock, kCapacity, false);
   SetPrevSize(kFirstBlock, 0);
+  SetHeader(kEndMark, 0, true);
+  SetPrevSize(kEndMark, kCapacity);
   freeHead_ = 0;
   LinkFree(kFirstBlock);
-}
-
-void RecordPool::LinkFree(Offset at) {
-  SetPrevFree(at, 0);
-  SetNextFree(at, freeHead_);
-  if (freeHead_) SetPrevFree(freeHead_, at);
-  freeHead_ = at;
-}
-
-void RecordPool::UnlinkFree(Offset at) {
-  Offset prev = PrevFree(at), next = NextFree(at);
-  if (prev) SetNextFree(prev, next);
-  else freeHead_ = next;
-  if (next) SetPrevFree(next, prev);
-}
-
-void* RecordPool::Allocate(std::size_t n) {
-  std::size_t need = BlockSize(n);
-  if (need == 0) return nullptr;
-  for (Offset at = freeHead_; at; at = NextFree(at)) {
-    std::size_t size = SizeAt(at);
-    if (size < need) continue;
-    if (size - need < kGranule) {
-      // Too little left over to stand alone: hand out the whole block.
-      UnlinkFree(at);
-      SetHeader(at, size, true);
-      return arena_ + at + kHeaderSize;
-    }
-    // Carve the block from the end, so the free part keeps its place in the list.
-    std::size_t rest = size - need;
-    SetHeader(at, rest, false);
-    Offset taken = static_cast<Offset>(at + rest);
-    SetHeader(taken, need, true);
-    SetPrevSize(taken, rest);
-    if (!IsLast(taken)) SetPrevSize(static_cast<Offset>(taken + need), need);
-    return arena_ + taken + kHeaderSize;
-  }
-  return nullptr;
-}
-
-void RecordPool::Free(void* p) {
-  if (!p) return;
-  Offset at = static_cast<Offset>(static_cast<std::uint8_t*>(p) - arena_ - kHeaderSize);
-  std::size_t size = SizeAt(at);
-  if (!IsLast(at)) {
-    Offset next = static_cast<Offset>(at + size);
-    if (!UsedAt(next)) {
-      UnlinkFree(next);
-      size += SizeAt(next);
-    }
-  }
-  if (at != kFirstBlock) {
-    Offset prev = static_cast<Offset>(at - PrevSizeAt(at));
-    if (!UsedAt(prev)) {
-      // The free block before grows over this one and stays in the list.
-      size += SizeAt(prev);
-      SetHeader(prev, size, false);
-      if (!IsLast(prev)) SetPrevSize(static_cast<Offset>(prev + size), size);
-      return;
-    }
-  }
-  SetHeader(at, size, false);
-  if (!IsLast(at)) SetPrevSize(static_cast<Offset>(at + size), size);
-  LinkFree(at);
 }
 
 RecordPool::Stats RecordPool::Inspect() const {
@@ -81,15 +19,15 @@ RecordPool::Stats RecordPool::Inspect() const {
   bool ok = true;
   std::size_t prevSize = 0;
   bool prevFree = false;
-  std::size_t at = kFirstBlock;
-  const std::size_t end = kFirstBlock + kCapacity;
+  Offset at = kFirstBlock;
+  const Offset end = kEndMark;
   while (at < end) {
-    std::size_t size = SizeAt(static_cast<Offset>(at));
-    if (size < kGranule || at + size > end || PrevSizeAt(static_cast<Offset>(at)) != prevSize) {
+    std::size_t size = SizeAt(at);
+    if (size < kGranule || at + size > end || PrevSizeAt(at) != prevSize) {
       ok = false;
       break;
     }
-    bool isFree = !UsedAt(static_cast<Offset>(at));
+    bool isFree = !UsedAt(at);
     if (isFree) {
       if (prevFree) ok = false;  // two free neighbours that were not merged
       ++s.freeBlocks;

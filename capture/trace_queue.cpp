@@ -21,7 +21,8 @@ void TraceQueue::DropOldestNode() {
   pool_.Free(node);
 }
 
-TraceNode* TraceQueue::AllocateNode() {
+// Inline, as are the pool's calls: VINTREL runs these for every record.
+inline TraceNode* TraceQueue::AllocateNode() {
   for (;;) {
     if (void* p = pool_.Allocate(sizeof(TraceNode))) return new (p) TraceNode{};
     if (nTraceCount == 0) return nullptr;
@@ -32,7 +33,7 @@ TraceNode* TraceQueue::AllocateNode() {
 // The new node is not in the queue yet, so dropping never takes it. If the
 // whole queue has gone and the block still does not fit, the node itself
 // splits the free space: take it out and place both again in the empty pool.
-std::uint8_t* TraceQueue::AllocateBlock(std::size_t size, TraceNode*& node) {
+inline std::uint8_t* TraceQueue::AllocateBlock(std::size_t size, TraceNode*& node) {
   for (;;) {
     if (void* p = pool_.Allocate(size)) return static_cast<std::uint8_t*>(p);
     if (nTraceCount > 0) {
