@@ -18,7 +18,8 @@ class FileReplace : public testing::Test {
   void SetUp() override {
     char temp[MAX_PATH];
     ASSERT_NE(GetTempPathA(sizeof temp, temp), 0u);
-    dir_ = std::string(temp) + "file_replace_test";
+    // Each test runs in a process of its own, side by side with the others.
+    dir_ = std::string(temp) + "file_replace_" + std::to_string(GetCurrentProcessId());
     Clear();
     ASSERT_TRUE(CreateDirectoryA(dir_.c_str(), nullptr));
   }
