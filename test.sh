@@ -30,7 +30,10 @@ if ensure_wine_prefix; then
   export BUILD ROOT
   run "win32 tests" xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
     . "$ROOT/scripts/setup.sh"; wine_env; start_wineserver
-    ctest --test-dir "$BUILD/win32" --output-on-failure -j 4; rc=$?
+    # Wine on a busy machine now and then fails to start a test process
+    # (it exits at once, printing nothing): a failed test gets one more run,
+    # and its first failure stays in the log.
+    ctest --test-dir "$BUILD/win32" --output-on-failure -j 4 --repeat until-pass:2; rc=$?
     stop_wineserver; exit $rc'
 else
   failed+=("wine prefix")

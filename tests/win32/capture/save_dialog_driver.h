@@ -87,10 +87,6 @@ inline std::vector<std::string> ListedFiles(HWND dialog) {
 }
 
 // A fresh folder of the test's own under the Windows temporary folder.
-inline std::string TestFolder(const std::string& name) {
-  std::string dir = gui::TempDir() + "vintrel_" + name + "_" + std::to_string(GetCurrentProcessId()) + "\\";
-  CreateDirectoryA(dir.c_str(), nullptr);
-  return dir;
-}
+inline std::string TestFolder(const std::string& name) { return gui::FreshFolder("vintrel_" + name); }
 
 }  // namespace capture_win32

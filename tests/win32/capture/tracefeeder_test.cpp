@@ -27,7 +27,7 @@ TEST(Tracefeeder, DumpsTheRecordsOfAFile) {
   EXPECT_EQ(gui::TextOf(owner), "Trace Feeder") << "the dialog belongs to the caller's window";
   ASSERT_TRUE(AcceptSaveDialog(dialog, path, feeder->Id()));
   DWORD code = 99;
-  ASSERT_TRUE(feeder->WaitExit(gui::kDefaultTimeoutMs, &code));
+  ASSERT_TRUE(feeder->WaitExit(gui::kDefaultTimeoutMs, &code)) << gui::DescribeWindows(feeder->Id());
   EXPECT_EQ(code, 1u);
 
   // Type 12 is left out; the type 0 record without data ends the dump.

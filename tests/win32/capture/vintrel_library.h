@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include <atomic>
+#include <cstdio>
 #include <cstdint>
 #include <thread>
 #include <vector>
@@ -51,7 +52,9 @@ class DumpCall {
   bool Finished() const { return result_ != kRunning; }
   // STARTTRACEDUMP's result, or -1 when it did not return in time.
   int Result() {
-    gui::WaitUntil([this] { return Finished(); });
+    if (!gui::WaitUntil([this] { return Finished(); }))
+      std::fprintf(stderr, "STARTTRACEDUMP has not returned; the windows:\n%s",
+                   gui::DescribeWindows(GetCurrentProcessId()).c_str());
     return result_;
   }
 

@@ -15,17 +15,10 @@ namespace {
 
 class FileReplace : public testing::Test {
  protected:
-  void SetUp() override {
-    char temp[MAX_PATH];
-    ASSERT_NE(GetTempPathA(sizeof temp, temp), 0u);
-    // Each test runs in a process of its own, side by side with the others.
-    dir_ = std::string(temp) + "file_replace_" + std::to_string(GetCurrentProcessId());
-    Clear();
-    ASSERT_TRUE(CreateDirectoryA(dir_.c_str(), nullptr));
-  }
-  void TearDown() override { Clear(); }
+  void SetUp() override { dir_ = gui::FreshFolder("file_replace"); }
+  void TearDown() override { gui::RemoveFolder(dir_); }
 
-  std::string Path(const char* name) const { return dir_ + "\\" + name; }
+  std::string Path(const char* name) const { return dir_ + name; }
   static void Write(const std::string& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary) << bytes;
   }
@@ -33,16 +26,9 @@ class FileReplace : public testing::Test {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), {}};
   }
-  std::vector<std::string> Names() const { return gui::NamesIn(dir_ + "\\"); }
+  std::vector<std::string> Names() const { return gui::NamesIn(dir_); }
 
  private:
-  void Clear() {
-    for (const std::string& name : Names()) {
-      SetFileAttributesA(Path(name.c_str()).c_str(), FILE_ATTRIBUTE_NORMAL);
-      DeleteFileA(Path(name.c_str()).c_str());
-    }
-    RemoveDirectoryA(dir_.c_str());
-  }
   std::string dir_;
 };
 

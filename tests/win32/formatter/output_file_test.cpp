@@ -17,16 +17,10 @@ namespace {
 class OutputFileTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    char temp[MAX_PATH];
-    GetTempPathA(sizeof temp, temp);
-    dir_ = std::string(temp) + "pellucor_output_" + std::to_string(GetCurrentProcessId()) + "\\";
-    CreateDirectoryA(dir_.c_str(), nullptr);
+    dir_ = gui::FreshFolder("pellucor_output");
     std::ofstream(Path("old.FMT"), std::ios::binary) << "a good old output";
   }
-  void TearDown() override {
-    for (const std::string& name : Names()) DeleteFileA(Path(name.c_str()).c_str());
-    RemoveDirectoryA(dir_.c_str());
-  }
+  void TearDown() override { gui::RemoveFolder(dir_); }
   std::string Path(const char* name) const { return dir_ + name; }
   std::string Read(const char* name) const {
     std::ifstream in(Path(name), std::ios::binary);

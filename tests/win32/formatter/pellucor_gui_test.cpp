@@ -24,8 +24,7 @@ std::string WithoutDate(const std::string& fmt) { return fmt.size() < 160 ? fmt 
 class PellucorGui : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = gui::TempDir() + "pellucor_gui_" + std::to_string(GetCurrentProcessId()) + "\\";
-    CreateDirectoryA(dir_.c_str(), nullptr);
+    dir_ = gui::FreshFolder("pellucor_gui");
     dump_ = dir_ + "trace.RAW";
     output_ = dir_ + "trace.FMT";
     golden_ = gui::ReadWholeFile(Source("tests/data/formatter/golden.FMT"));

@@ -308,6 +308,39 @@ std::vector<std::string> NamesIn(const std::string& folder) {
   return names;
 }
 
+void RemoveFolder(const std::string& folder) {
+  for (const std::string& name : NamesIn(folder)) {
+    std::string path = folder + name;
+    SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+    if (!DeleteFileA(path.c_str())) RemoveDirectoryA(path.c_str());
+  }
+  RemoveDirectoryA(folder.c_str());
+}
+
+std::string FreshFolder(const std::string& name) {
+  std::string folder = TempDir() + name + "_" + std::to_string(GetCurrentProcessId()) + "\\";
+  RemoveFolder(folder);
+  CreateDirectoryA(folder.c_str(), nullptr);
+  return folder;
+}
+
+std::string DescribeWindows(DWORD pid) {
+  std::string out;
+  for (HWND w : TopWindows(pid, nullptr, nullptr, false)) {
+    out += ClassOf(w) + " \"" + TextOf(w) + "\"" + (IsWindowVisible(w) ? " visible" : " hidden") + "\n";
+    EnumChildWindows(
+        w,
+        [](HWND child, LPARAM lp) -> BOOL {
+          auto* text = reinterpret_cast<std::string*>(lp);
+          std::string t = TextOf(child);
+          if (!t.empty()) *text += "  " + ClassOf(child) + " \"" + t + "\"\n";
+          return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&out));
+  }
+  return out;
+}
+
 std::string DosPath(std::string path) {
   for (char& c : path)
     if (c == '/') c = '\\';

@@ -89,6 +89,15 @@ bool FileExists(const std::string& path);
 // The names of the files and folders in folder (a path ending with its
 // separator), sorted.
 std::vector<std::string> NamesIn(const std::string& folder);
+// Every top-level window of a process with its class, title, visibility
+// and the texts of its children: what a test prints when a program hangs.
+std::string DescribeWindows(DWORD pid);
+// A folder of this process's own in the Windows temporary folder
+// (name_PID\), made empty: Wine reuses process ids, and the prefix keeps
+// what an earlier process of the same id left there.
+std::string FreshFolder(const std::string& name);
+// Deletes the folder, its files and its empty subfolders.
+void RemoveFolder(const std::string& folder);
 // A Unix path (of the build or the sources) as a Windows path on Wine's Z: drive.
 std::string DosPath(std::string path);
 
