@@ -15,8 +15,10 @@ std::uint16_t Subtract(std::uint16_t count, std::uint16_t minus) {
   return static_cast<std::uint16_t>(count - minus);
 }
 
-void AppendPacked(RenderContext& r, const std::uint8_t* d, std::initializer_list<std::size_t> offsets) {
-  for (std::size_t at : offsets) r.DumpByte(DumpStyle::kPackedHex, d[at]);
+// Fields of the TH and RH in their digits, no blanks between.
+template <std::size_t N>
+void AppendPacked(RenderContext& r, const std::uint8_t* d, const std::size_t (&offsets)[N]) {
+  r.AppendHexAt(d, offsets);
 }
 
 void AppendCount(RenderContext& r, std::uint16_t count) {

@@ -1,8 +1,7 @@
 // The three dump styles. DumpByte is the reference, one byte at a time;
 // DumpBytes produces the same text a run of bytes at a time, since the bulk
 // of every formatted file comes through it.
-#include <array>
-
+#include "dump_lines.h"
 #include "ebcdic_display.h"
 #include "render_context.h"
 
@@ -79,41 +78,27 @@ void RenderContext::PlaceRun(const std::uint8_t* bytes, int run) {
 
 namespace {
 
-// A whole dump line around its digits and characters: the five blanks that
-// start it, the blanks between the groups, the column's frame, the padding
-// to 78 and CR LF. A line is this with the digits and characters put in.
-template <int kPerLine, bool kColumn>
-constexpr std::array<char, kLineBytes> MakeLineFrame() {
-  std::array<char, kLineBytes> frame{};
-  for (std::size_t i = 0; i < kLineText; ++i) frame[i] = ' ';
-  if (kColumn) {
-    frame[kCharHexWidth + 5] = '<';
-    frame[kCharHexWidth + 6 + kPerLine] = '>';
-  }
-  frame[kLineText] = '\r';
-  frame[kLineText + 1] = '\n';
-  return frame;
-}
-
-// Puts the digits (and the characters) of one full line into its frame.
-template <int kPerLine, bool kColumn>
-inline void FillLine(char* line, const std::uint8_t* bytes) {
-  for (int i = 0; i < kPerLine; i += 16) PutHexGroups(line + 5 + 36 * (i / 16), bytes + i);
-  if constexpr (kColumn) PutEbcdicPairs(line + kCharHexWidth + 6, bytes, kPerLine);
+// Whole lines of either style through the same call.
+template <int kPerLine>
+void PutLines(char* out, const std::uint8_t* bytes, std::size_t lines) {
+  if constexpr (kPerLine == 16)
+    PutCharLines(out, bytes, lines);
+  else
+    PutWideLines(out, bytes, lines);
 }
 
 }  // namespace
 
 template <int kPerLine, bool kColumn>
 std::size_t RenderContext::PlaceFullLines(const std::uint8_t* bytes, std::size_t count) {
-  static constexpr std::array<char, kLineBytes> kFrame = MakeLineFrame<kPerLine, kColumn>();
+  static_assert(kColumn == (kPerLine == kCharPerLine));
   const std::size_t wanted = (count - 1) / kPerLine;  // every full line but one that ends the dump
   if (size_ != 5) {
     // The first line of a dump after a start of another width: the line as it stands.
     constexpr std::size_t kPlaced = (kColumn ? kCharHexWidth + kColumnText : kLineText - 2) - 5;
-    char* p = line_ + size_;
-    std::memcpy(p, kFrame.data() + 5, kPlaced);
-    FillLine<kPerLine, kColumn>(p - 5, bytes);
+    char whole[kLineBytes];
+    PutLines<kPerLine>(whole, bytes, 1);
+    std::memcpy(line_ + size_, whole + 5, kPlaced);
     size_ += kPlaced;
     WriteLine();
     StartDumpLine();
@@ -123,14 +108,10 @@ std::size_t RenderContext::PlaceFullLines(const std::uint8_t* bytes, std::size_t
   // current line keeps the five characters it was started with.
   std::size_t lines = out_.Room() / kLineBytes;
   if (lines > wanted) lines = wanted;
-  char* p = line_;
-  std::memcpy(p + 5, kFrame.data() + 5, kLineBytes - 5);
-  FillLine<kPerLine, kColumn>(p, bytes);
-  for (std::size_t n = 1; n < lines; ++n) {
-    p += kLineBytes;
-    std::memcpy(p, kFrame.data(), kLineBytes);
-    FillLine<kPerLine, kColumn>(p, bytes + n * kPerLine);
-  }
+  char start[5];
+  std::memcpy(start, line_, sizeof start);
+  PutLines<kPerLine>(line_, bytes, lines);
+  std::memcpy(line_, start, sizeof start);
   out_.CommitLine(lines * kLineBytes);
   line_ = out_.LineSpace();
   StartDumpLine();

@@ -42,10 +42,34 @@ class RenderContext {
     std::memcpy(line_ + size_, text.data(), n);
     size_ += n;
   }
+  // A literal: with its size known the copy is a few stores, not a call.
+  template <std::size_t N>
+  void Append(const char (&text)[N]) {
+    constexpr std::size_t n = N - 1;
+    if (kCapacity - size_ < n) return Append(std::string_view(text, n));
+    std::memcpy(line_ + size_, text, n);
+    size_ += n;
+  }
   void AppendHex(std::uint8_t byte) {
     if (kCapacity - size_ < 2) return;
     line_[size_++] = kUpperHex[byte].high;
     line_[size_++] = kUpperHex[byte].low;
+  }
+  // The digits of the bytes at the offsets into d, two a byte and no blanks
+  // between, written through a local pointer: a store through a char
+  // pointer could change size_, so it is updated once at the end.
+  template <std::size_t N>
+  void AppendHexAt(const std::uint8_t* d, const std::size_t (&offsets)[N]) {
+    if (kCapacity - size_ < 2 * N) {
+      for (std::size_t at : offsets) AppendHex(d[at]);
+      return;
+    }
+    char* p = line_ + size_;
+    for (std::size_t at : offsets) {
+      PutHexPair(p, d[at]);
+      p += 2;
+    }
+    size_ += 2 * N;
   }
   std::string_view Line() const { return {line_, size_}; }
 

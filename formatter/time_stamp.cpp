@@ -1,5 +1,6 @@
 #include "time_stamp.h"
 
+#include <array>
 #include <cstring>
 
 namespace pellucor {
@@ -33,8 +34,24 @@ ElapsedTime TimeBase::Stamp(std::uint16_t tickLow, std::uint16_t tickHigh) {
 }
 
 namespace {
-// At least two digits, as many as the value needs.
+
+struct TwoDigits {
+  char text[2];
+};
+constexpr std::array<TwoDigits, 100> MakeTwoDigits() {
+  std::array<TwoDigits, 100> table{};
+  for (int i = 0; i < 100; ++i) table[i] = {{static_cast<char>('0' + i / 10), static_cast<char>('0' + i % 10)}};
+  return table;
+}
+constexpr std::array<TwoDigits, 100> kTwoDigits = MakeTwoDigits();
+
+// At least two digits, as many as the value needs; two for every field of
+// a stamp below 100 hours, so they come from the table.
 char* PutNumber(std::uint32_t value, char* out) {
+  if (value < 100) {
+    std::memcpy(out, kTwoDigits[value].text, 2);
+    return out + 2;
+  }
   char digits[10];
   int n = 0;
   do {

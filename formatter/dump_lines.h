@@ -1,0 +1,23 @@
+// Whole dump lines written into a block at once: the frame around the
+// digits (and in the character style the column) and what goes in it. The
+// bulk of every formatted file is these lines, so the character style has a
+// form for processors with SSSE3 byte shuffles, picked once at run time;
+// the portable form gives the same bytes.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+namespace pellucor {
+
+// Writes lines whole 80-byte lines at out: 32 bytes a line in the wide hex
+// style, 16 and their characters in the character style.
+void PutWideLines(char* out, const std::uint8_t* bytes, std::size_t lines);
+void PutCharLines(char* out, const std::uint8_t* bytes, std::size_t lines);
+
+// The portable character lines, and whether PutCharLines has a faster form
+// here, so that tests can hold the two against each other.
+void PutCharLinesPortable(char* out, const std::uint8_t* bytes, std::size_t lines);
+bool HasFastCharLines();
+
+}  // namespace pellucor
