@@ -8,13 +8,13 @@ namespace pellucor {
 // Always room for the largest record's data, so Borrow never needs more.
 DumpInput::DumpInput(std::size_t bufferSize) : buffer_(std::max<std::size_t>(bufferSize, 0x10000)) {}
 
-std::size_t DumpInput::Read(std::uint8_t* to, std::size_t size) {
+std::size_t DumpInput::Copy(std::uint8_t* to, std::size_t size, std::size_t direct) {
   std::size_t done = 0;
   while (done < size) {
     if (pos_ == end_) {
       if (ended_ || failed_) break;
       // Large reads bypass the buffer.
-      if (size - done >= buffer_.size()) {
+      if (size - done >= direct) {
         std::size_t got = Fetch(to + done, size - done);
         if (got == 0) ended_ = true;
         done += got;
@@ -32,6 +32,7 @@ std::size_t DumpInput::Read(std::uint8_t* to, std::size_t size) {
     pos_ += n;
     done += n;
   }
+  position_ += done;
   return done;
 }
 
@@ -58,6 +59,7 @@ const std::uint8_t* DumpInput::BorrowUpTo(std::size_t size, std::size_t& got) {
   }
   const std::uint8_t* at = buffer_.data() + pos_;
   pos_ += size;
+  position_ += size;
   got = size;
   return at;
 }
@@ -66,6 +68,13 @@ std::size_t MemoryInput::Fetch(std::uint8_t* to, std::size_t size) {
   std::size_t n = std::min(size, size_ - pos_);
   if (n) std::memcpy(to, bytes_ + pos_, n);
   pos_ += n;
+  return n;
+}
+
+std::size_t MemoryInput::ReadAt(std::uint64_t offset, std::uint8_t* to, std::size_t size) const {
+  if (offset >= size_) return 0;
+  const std::size_t n = std::min<std::uint64_t>(size, size_ - offset);
+  std::memcpy(to, bytes_ + offset, n);
   return n;
 }
 

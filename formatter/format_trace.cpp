@@ -1,12 +1,11 @@
 #include "format_trace.h"
 
+#include <cerrno>
 #include <ctime>
 
-#include "dump_format.h"
+#include "format_pipeline.h"
 #include "local_time.h"
-#include "record_reader.h"
 #include "render_context.h"
-#include "render_record.h"
 
 namespace pellucor {
 
@@ -36,32 +35,24 @@ void WriteHeader(RenderContext& r, const HeaderDate& date) {
 
 FormatResult Finish(DumpInput& in, LineOutput& out, FormatResult result) {
   if (!out.Flush()) return FormatResult::kWriteFailed;
-  if (in.Failed()) return FormatResult::kReadFailed;
+  if (in.Failed()) {
+    errno = in.Error();  // the reading's reason, from whichever thread read
+    return FormatResult::kReadFailed;
+  }
   return result;
 }
 
 }  // namespace
 
 FormatResult FormatTrace(DumpInput& in, LineOutput& out, const HeaderDate& date, FormatProgress* progress) {
-  RenderContext r(out);
-  WriteHeader(r, date);
-  RecordReader reader(in);
-  for (;;) {
-    if (out.Failed()) return FormatResult::kWriteFailed;
-    dump::RecordHeader h;
-    ReadStatus status = reader.NextHeader(h);
-    if (status == ReadStatus::kRecord) {
-      if (progress) progress->OnRecord(static_cast<char>(h.marker), h.kind, h.length);
-      TraceRecord rec;
-      status = reader.ReadData(h, rec);
-      if (status == ReadStatus::kRecord) {
-        RenderRecord(r, rec);
-        continue;
-      }
-    }
-    // A record cut short by the end of the dump is not rendered.
-    return Finish(in, out, status == ReadStatus::kEnd ? FormatResult::kComplete : FormatResult::kTruncated);
+  {
+    RenderContext r(out);
+    WriteHeader(r, date);
   }
+  const ReadStatus end = FormatRecords(in, out, progress);
+  if (out.Failed()) return FormatResult::kWriteFailed;
+  // A record cut short by the end of the dump is not rendered.
+  return Finish(in, out, end == ReadStatus::kEnd ? FormatResult::kComplete : FormatResult::kTruncated);
 }
 
 const char* Describe(FormatResult r) {

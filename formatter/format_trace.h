@@ -37,7 +37,7 @@ enum class FormatResult {
 };
 
 // Formats the whole dump into out and flushes it. Each call starts its own
-// time base at its first stamped record.
+// time base at its first stamped record. On kReadFailed errno tells why.
 FormatResult FormatTrace(DumpInput& in, LineOutput& out, const HeaderDate& date,
                          FormatProgress* progress = nullptr);
 

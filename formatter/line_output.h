@@ -5,8 +5,9 @@
 
 #include <cstddef>
 #include <cstdio>
+#include <memory>
 #include <string>
-#include <vector>
+#include <string_view>
 
 namespace pellucor {
 
@@ -22,30 +23,39 @@ class LineOutput {
 
   // The next line's kLineSpace bytes; what they hold before they are
   // written is left over from earlier lines.
-  char* LineSpace() { return buffer_.data() + used_; }
+  char* LineSpace() { return buffer_.get() + used_; }
   // Bytes that may be written at LineSpace() before they are committed: at
   // least kLineSpace.
-  std::size_t Room() const { return buffer_.size() - used_; }
+  std::size_t Room() const { return size_ - used_; }
   // Takes the first size bytes of the line space as output: one line, or
   // several lines written at once within Room().
   void CommitLine(std::size_t size) {
     used_ += size;
-    if (buffer_.size() - used_ < kLineSpace) Drain();
+    if (size_ - used_ < kLineSpace) Drain();
   }
 
   // Hands on everything committed; false when any delivery so far has failed.
   bool Flush();
+  // Hands on text formatted elsewhere, after the lines committed before it.
+  bool Write(std::string_view text);
+  // The size of the block lines are gathered in before they are handed on.
+  std::size_t BlockSize() const { return size_; }
   // Once a delivery has failed, further output is dropped.
   bool Failed() const { return failed_; }
 
  protected:
   // Takes a block of bytes; returns false when they could not all be stored.
   virtual bool Store(const char* bytes, std::size_t size) = 0;
+  // The lines committed and not yet handed on, and forgetting them.
+  std::string_view Committed() const { return {buffer_.get(), used_}; }
+  void DropCommitted() { used_ = 0; }
 
  private:
   void Drain();
 
-  std::vector<char> buffer_;
+  // Left uninitialised: pages never written cost nothing.
+  std::size_t size_;
+  std::unique_ptr<char[]> buffer_;
   std::size_t used_ = 0;
   bool failed_ = false;
 };
@@ -53,6 +63,7 @@ class LineOutput {
 // Collects the output in memory (tests, benchmarks).
 class StringOutput : public LineOutput {
  public:
+  explicit StringOutput(std::size_t blockSize = 1 << 18) : LineOutput(blockSize) {}
   // Text delivered so far; call Flush() first to include the buffered lines.
   const std::string& Text() const { return text_; }
 

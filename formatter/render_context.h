@@ -28,7 +28,7 @@ enum class DumpStyle {
 
 class RenderContext {
  public:
-  explicit RenderContext(LineOutput& out) : out_(out), line_(out.LineSpace()) {}
+  explicit RenderContext(LineOutput& out, TimeBase time = {}) : out_(out), line_(out.LineSpace()), time_(time) {}
 
   // The line under construction. Start replaces it, Append extends it; text
   // past the buffer is dropped, as WriteLine would drop it anyway. Nothing

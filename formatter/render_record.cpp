@@ -32,6 +32,8 @@ std::string_view RecordPrefix(const TraceRecord& rec) {
   return rec.marker == 'R' ? row->received : row->sent;
 }
 
+bool IsDecodedKind(std::uint8_t kind) { return FindKind(kind) != nullptr; }
+
 void RenderContext::AppendTimeStamp(const TraceRecord& rec) {
   char stamp[24];
   int n = FormatTimeStamp(time_.Stamp(rec.tickLow, rec.tickHigh), stamp);

@@ -28,4 +28,13 @@ std::string_view RecordPrefix(const TraceRecord& rec);
 
 void RenderRecord(RenderContext& r, const TraceRecord& rec);
 
+// True for the kinds RenderRecord decodes: only their records are stamped,
+// and the first of them sets the dump's time base.
+bool IsDecodedKind(std::uint8_t kind);
+
+// At most this many bytes of text come from RenderRecord for a record of
+// length data bytes, whatever its kind and contents: the separator, the
+// header and two decode lines, and a dump line for every 16 bytes or part.
+constexpr std::size_t MaxRecordText(std::size_t length) { return kLineBytes * (5 + length / 16); }
+
 }  // namespace pellucor

@@ -17,7 +17,7 @@ ElapsedTime TicksToElapsed(std::uint32_t ticks) {
 }
 
 ElapsedTime TimeBase::Stamp(std::uint16_t tickLow, std::uint16_t tickHigh) {
-  std::uint32_t now = (std::uint32_t{tickHigh} << 16) | tickLow;
+  const std::uint32_t now = TickCount(tickLow, tickHigh);
   if (first_) {
     first_ = false;
     base_ = now;

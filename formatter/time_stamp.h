@@ -17,11 +17,21 @@ struct ElapsedTime {
   std::uint8_t hundredths = 0;
 };
 
+// The tick count of a record from its two words.
+constexpr std::uint32_t TickCount(std::uint16_t tickLow, std::uint16_t tickHigh) {
+  return (std::uint32_t{tickHigh} << 16) | tickLow;
+}
+
 // Converts a tick difference to hours, minutes, seconds and hundredths.
 ElapsedTime TicksToElapsed(std::uint32_t ticks);
 
 class TimeBase {
  public:
+  TimeBase() = default;
+  // A base already known, as when a dump is formatted in pieces: every call
+  // gives the time since it.
+  explicit TimeBase(std::uint32_t base) : first_(false), base_(base) {}
+
   // The first call sets the base and gives 0; later calls the time since it,
   // always less than a day.
   ElapsedTime Stamp(std::uint16_t tickLow, std::uint16_t tickHigh);

@@ -1,0 +1,64 @@
+// A count that only grows and that another thread waits to reach. Reading
+// and raising it take no lock; a raise takes the lock and wakes only when a
+// thread is asleep on it, so handing on work costs next to nothing while
+// both sides keep up.
+#pragma once
+
+#include <atomic>
+#include <condition_variable>
+#include <cstddef>
+#include <mutex>
+#include <thread>
+
+namespace pellucor {
+
+class SharedCount {
+ public:
+  std::size_t Value() const { return value_.load(std::memory_order_acquire); }
+
+  void Raise(std::size_t to) {
+    value_.store(to);
+    Wake();
+  }
+  // No more raises: a wait for a count not reached ends.
+  void Close() {
+    closed_.store(true);
+    Wake();
+  }
+  // Waits until the count reaches n (true) or is closed below it (false).
+  bool WaitFor(std::size_t n) {
+    // The other side is usually a few microseconds away: looking again a
+    // while, handing the processor on each time, spares both sides the
+    // sleep and the wake.
+    for (int i = 0; i < kLooks; ++i) {
+      if (Value() >= n) return true;
+      std::this_thread::yield();
+    }
+    if (Value() >= n) return true;
+    std::unique_lock lock(mutex_);
+    // Counted before the count is looked at again, and the raise looks at
+    // the sleepers after it stores: one of the two sees the other.
+    sleepers_.fetch_add(1);
+    changed_.wait(lock, [&] { return value_.load() >= n || closed_.load(); });
+    sleepers_.fetch_sub(1);
+    return value_.load() >= n;
+  }
+
+ private:
+  static constexpr int kLooks = 100;
+
+  void Wake() {
+    if (sleepers_.load() == 0) return;
+    // Taking the lock waits for a sleeper between its look and its sleep.
+    { std::lock_guard lock(mutex_); }
+    changed_.notify_all();
+  }
+
+  std::atomic<std::size_t> value_{0};
+  std::atomic<bool> closed_{false};
+  std::atomic<int> sleepers_{0};
+  std::mutex mutex_;
+  std::condition_variable changed_;
+};
+
+}  // namespace pellucor
