@@ -138,6 +138,22 @@ TEST_F(PellucorFiles, AnOutputReplacesItsTargetWholeAndKeepsItsMode) {
   EXPECT_EQ(Names(), (std::vector<std::string>{"dump.RAW", "link.FMT", "old.FMT"}));
 }
 
+// Standard input is read from where it stands: through a pipe, read only
+// in order, and from a file another program has read part of already.
+TEST(PellucorTool, StandardInputFromAPipeOrFromWhereTheFileStands) {
+  const std::string golden = WithoutDate(ReadFile(kData + "golden.FMT"));
+  ToolRun piped = Pellucor("", "cat '" + kData + "golden.RAW' | '" + kTool + "' - -");
+  ASSERT_EQ(piped.code, 0);
+  EXPECT_EQ(WithoutDate(piped.out), golden);
+
+  const std::string shifted = TempPath("pellucor_shifted.RAW");
+  std::ofstream(shifted, std::ios::binary) << "XYZ" << ReadFile(kData + "golden.RAW");
+  ToolRun skipped = Pellucor("", "{ head -c 3 >/dev/null; '" + kTool + "' - -; } < '" + shifted + "'");
+  ASSERT_EQ(skipped.code, 0);
+  EXPECT_EQ(WithoutDate(skipped.out), golden);
+  std::remove(shifted.c_str());
+}
+
 TEST(PellucorTool, DumpCutInsideARecordFormatsWhatItHasAndWarns) {
   const std::string raw = ReadFile(kData + "golden.RAW");
   const std::string cut = TempPath("pellucor_cut.RAW");
