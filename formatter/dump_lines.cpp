@@ -36,14 +36,37 @@ constexpr std::array<char, kLineBytes> kCharFrame = MakeLineFrame<16, true>();
 constexpr std::size_t kColumnAt = kCharHexWidth + 6;
 
 #if PELLUCOR_SSSE3_LINES
-// The digits by a table lookup of each nibble, and the characters as the
+// The digits of 16 bytes by a table lookup of each nibble, as four groups
+// of eight at out, out + 9, out + 18 and out + 27; the blanks between them
+// are the frame's.
+__attribute__((target("ssse3"))) inline void PutDigitGroupsSsse3(char* out, __m128i v) {
+  const __m128i nibble = _mm_set1_epi8(0x0F);
+  const __m128i digits = _mm_setr_epi8('0', '1', '2', '3', '4', '5', '6', '7', '8', '9', 'A', 'B', 'C', 'D', 'E', 'F');
+  const __m128i highDigits = _mm_shuffle_epi8(digits, _mm_and_si128(_mm_srli_epi16(v, 4), nibble));
+  const __m128i lowDigits = _mm_shuffle_epi8(digits, _mm_and_si128(v, nibble));
+  const __m128i bytes0to7 = _mm_unpacklo_epi8(highDigits, lowDigits);
+  const __m128i bytes8to15 = _mm_unpackhi_epi8(highDigits, lowDigits);
+  _mm_storel_epi64(reinterpret_cast<__m128i*>(out), bytes0to7);
+  _mm_storel_epi64(reinterpret_cast<__m128i*>(out + 9), _mm_unpackhi_epi64(bytes0to7, bytes0to7));
+  _mm_storel_epi64(reinterpret_cast<__m128i*>(out + 18), bytes8to15);
+  _mm_storel_epi64(reinterpret_cast<__m128i*>(out + 27), _mm_unpackhi_epi64(bytes8to15, bytes8to15));
+}
+
+__attribute__((target("ssse3"))) void PutWideLinesSsse3(char* out, const std::uint8_t* bytes, std::size_t lines) {
+  for (std::size_t n = 0; n < lines; ++n, out += kLineBytes, bytes += 32) {
+    std::memcpy(out, kWideFrame.data(), kLineBytes);
+    PutDigitGroupsSsse3(out + 5, _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes)));
+    PutDigitGroupsSsse3(out + 5 + 36, _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + 16)));
+  }
+}
+
+// The digits as in the wide lines, and the characters as the
 // display table has them: letters and digits lie in rows by the high digit,
 // each row a run of low digits from its first, shown as the row's character
 // for low digit 0 plus the low digit; then the blank and three punctuation
 // marks (0x4B shows '.' anyway).
 __attribute__((target("ssse3"))) void PutCharLinesSsse3(char* out, const std::uint8_t* bytes, std::size_t lines) {
   const __m128i nibble = _mm_set1_epi8(0x0F);
-  const __m128i digits = _mm_setr_epi8('0', '1', '2', '3', '4', '5', '6', '7', '8', '9', 'A', 'B', 'C', 'D', 'E', 'F');
   // By high digit:                     0   1   2   3   4   5   6   7        8        9        A   B        C        D        E    F
   const __m128i atZero = _mm_setr_epi8(0, 0, 0, 0, 0, 0, 0, 0, 'a' - 1, 'j' - 1, 's' - 2, 0, 'A' - 1, 'J' - 1, 'S' - 2, '0');
   const __m128i first = _mm_setr_epi8(16, 16, 16, 16, 16, 16, 16, 16, 1, 1, 2, 16, 1, 1, 2, 0);
@@ -56,16 +79,9 @@ __attribute__((target("ssse3"))) void PutCharLinesSsse3(char* out, const std::ui
   for (std::size_t n = 0; n < lines; ++n, out += kLineBytes, bytes += 16) {
     std::memcpy(out, kCharFrame.data(), kLineBytes);
     const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes));
+    PutDigitGroupsSsse3(out + 5, v);
     const __m128i low = _mm_and_si128(v, nibble);
     const __m128i high = _mm_and_si128(_mm_srli_epi16(v, 4), nibble);
-    const __m128i highDigits = _mm_shuffle_epi8(digits, high), lowDigits = _mm_shuffle_epi8(digits, low);
-    const __m128i bytes0to7 = _mm_unpacklo_epi8(highDigits, lowDigits);
-    const __m128i bytes8to15 = _mm_unpackhi_epi8(highDigits, lowDigits);
-    _mm_storel_epi64(reinterpret_cast<__m128i*>(out + 5), bytes0to7);
-    _mm_storel_epi64(reinterpret_cast<__m128i*>(out + 14), _mm_unpackhi_epi64(bytes0to7, bytes0to7));
-    _mm_storel_epi64(reinterpret_cast<__m128i*>(out + 23), bytes8to15);
-    _mm_storel_epi64(reinterpret_cast<__m128i*>(out + 32), _mm_unpackhi_epi64(bytes8to15, bytes8to15));
-
     const __m128i inRun = _mm_andnot_si128(_mm_cmpgt_epi8(_mm_shuffle_epi8(first, high), low), _mm_cmplt_epi8(low, ten));
     __m128i shown = _mm_or_si128(_mm_and_si128(inRun, _mm_add_epi8(_mm_shuffle_epi8(atZero, high), low)),
                                  _mm_andnot_si128(inRun, dot));
@@ -85,7 +101,7 @@ bool CpuHasSsse3() {
 
 }  // namespace
 
-void PutWideLines(char* out, const std::uint8_t* bytes, std::size_t lines) {
+void PutWideLinesPortable(char* out, const std::uint8_t* bytes, std::size_t lines) {
   for (std::size_t n = 0; n < lines; ++n, out += kLineBytes, bytes += 32) {
     std::memcpy(out, kWideFrame.data(), kLineBytes);
     PutHexGroups(out + 5, bytes);
@@ -101,7 +117,7 @@ void PutCharLinesPortable(char* out, const std::uint8_t* bytes, std::size_t line
   }
 }
 
-bool HasFastCharLines() {
+bool HasFastLines() {
 #if PELLUCOR_SSSE3_LINES
   static const bool has = CpuHasSsse3();
   return has;
@@ -112,9 +128,16 @@ bool HasFastCharLines() {
 
 void PutCharLines(char* out, const std::uint8_t* bytes, std::size_t lines) {
 #if PELLUCOR_SSSE3_LINES
-  if (HasFastCharLines()) return PutCharLinesSsse3(out, bytes, lines);
+  if (HasFastLines()) return PutCharLinesSsse3(out, bytes, lines);
 #endif
   PutCharLinesPortable(out, bytes, lines);
+}
+
+void PutWideLines(char* out, const std::uint8_t* bytes, std::size_t lines) {
+#if PELLUCOR_SSSE3_LINES
+  if (HasFastLines()) return PutWideLinesSsse3(out, bytes, lines);
+#endif
+  PutWideLinesPortable(out, bytes, lines);
 }
 
 }  // namespace pellucor

@@ -1,8 +1,8 @@
 // Whole dump lines written into a block at once: the frame around the
 // digits (and in the character style the column) and what goes in it. The
-// bulk of every formatted file is these lines, so the character style has a
-// form for processors with SSSE3 byte shuffles, picked once at run time;
-// the portable form gives the same bytes.
+// bulk of every formatted file is these lines, so they have a form for
+// processors with SSSE3 byte shuffles, picked once at run time; the
+// portable form gives the same bytes.
 #pragma once
 
 #include <cstddef>
@@ -15,9 +15,10 @@ namespace pellucor {
 void PutWideLines(char* out, const std::uint8_t* bytes, std::size_t lines);
 void PutCharLines(char* out, const std::uint8_t* bytes, std::size_t lines);
 
-// The portable character lines, and whether PutCharLines has a faster form
-// here, so that tests can hold the two against each other.
+// The portable forms, and whether the faster ones are used here, so that
+// tests can hold the two against each other.
+void PutWideLinesPortable(char* out, const std::uint8_t* bytes, std::size_t lines);
 void PutCharLinesPortable(char* out, const std::uint8_t* bytes, std::size_t lines);
-bool HasFastCharLines();
+bool HasFastLines();
 
 }  // namespace pellucor

@@ -1,5 +1,5 @@
-// Whole dump lines: the fast form of the character lines against the
-// portable one, for every byte value in every place of a line.
+// Whole dump lines: the fast forms against the portable ones, for every
+// byte value in every place of a line.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,17 +11,25 @@
 namespace pellucor::test {
 namespace {
 
-TEST(DumpLines, FastCharacterLinesMatchThePortableOnes) {
-  if (!HasFastCharLines()) GTEST_SKIP() << "no faster form on this processor";
-  // Every value in each of the 16 places, over 256 + 15 lines.
-  std::vector<std::uint8_t> bytes(16 * (256 + 16));
-  for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<std::uint8_t>(i / 16 + i % 16 * 17);
-  const std::size_t lines = bytes.size() / 16;
-  std::string fast(lines * kLineBytes, '?'), portable(lines * kLineBytes, '?');
-  PutCharLines(fast.data(), bytes.data(), lines);
-  PutCharLinesPortable(portable.data(), bytes.data(), lines);
-  for (std::size_t n = 0; n < lines; ++n)
-    ASSERT_EQ(fast.substr(n * kLineBytes, kLineBytes), portable.substr(n * kLineBytes, kLineBytes)) << n;
+TEST(DumpLines, FastLinesMatchThePortableOnes) {
+  if (!HasFastLines()) GTEST_SKIP() << "no faster form on this processor";
+  // Every value in each of the 32 places, over 256 + 32 lines of 32 bytes.
+  std::vector<std::uint8_t> bytes(32 * (256 + 32));
+  for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<std::uint8_t>(i / 32 + i % 32 * 9);
+  using Put = void (*)(char*, const std::uint8_t*, std::size_t);
+  const struct {
+    Put fast, portable;
+    std::size_t perLine;
+  } kStyles[] = {{PutCharLines, PutCharLinesPortable, 16}, {PutWideLines, PutWideLinesPortable, 32}};
+  for (const auto& style : kStyles) {
+    const std::size_t lines = bytes.size() / style.perLine;
+    std::string fast(lines * kLineBytes, '?'), portable(lines * kLineBytes, '?');
+    style.fast(fast.data(), bytes.data(), lines);
+    style.portable(portable.data(), bytes.data(), lines);
+    for (std::size_t n = 0; n < lines; ++n)
+      ASSERT_EQ(fast.substr(n * kLineBytes, kLineBytes), portable.substr(n * kLineBytes, kLineBytes))
+          << style.perLine << " " << n;
+  }
 }
 
 TEST(DumpLines, ALineIsTheDigitsAndCharactersInTheirFrame) {
