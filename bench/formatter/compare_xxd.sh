@@ -30,13 +30,17 @@ trap 'rm -rf "$work"' EXIT
 "$BUILD/bin/make_bench_dump" "$MB" "$work/bench.RAW"
 bytes=$(stat -c %s "$work/bench.RAW")
 
-# best_ns CMD...: the shortest of three runs, in nanoseconds.
+# best_ns CMD...: the shortest of three runs, in nanoseconds, timed by the
+# shell's own clock: a forked date would add its start-up (a few ms) to every
+# figure, a good part of a small run's.
 best_ns() {
   local best=0
   for _ in 1 2 3; do
-    local t0=$(date +%s%N)
+    local t0 t1
+    t0=$EPOCHREALTIME
     "$@" >/dev/null
-    local t=$(( $(date +%s%N) - t0 ))
+    t1=$EPOCHREALTIME
+    local t=$(( (10#${t1/[.,]/} - 10#${t0/[.,]/}) * 1000 ))
     if [ "$best" -eq 0 ] || [ "$t" -lt "$best" ]; then best=$t; fi
   done
   echo "$best"
