@@ -5,6 +5,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstddef>
 #include <mutex>
@@ -26,26 +27,34 @@ class SharedCount {
     Wake();
   }
   // Waits until the count reaches n (true) or is closed below it (false).
+  // One thread at a time waits on a count.
   bool WaitFor(std::size_t n) {
-    // The other side is usually a few microseconds away: looking again a
-    // while, handing the processor on each time, spares both sides the
-    // sleep and the wake.
-    for (int i = 0; i < kLooks; ++i) {
-      if (Value() >= n) return true;
-      std::this_thread::yield();
+    // When the other side was only a few microseconds away last time,
+    // looking again a while, handing the processor on each time, spares
+    // both sides the sleep and the wake; when it was far, looking would
+    // only take the processor from the threads that do the work.
+    if (lookFirst_) {
+      for (int i = 0; i < kLooks; ++i) {
+        if (Value() >= n || closed_.load()) return Value() >= n;
+        std::this_thread::yield();
+      }
     }
     if (Value() >= n) return true;
+    const auto start = std::chrono::steady_clock::now();
     std::unique_lock lock(mutex_);
     // Counted before the count is looked at again, and the raise looks at
     // the sleepers after it stores: one of the two sees the other.
     sleepers_.fetch_add(1);
     changed_.wait(lock, [&] { return value_.load() >= n || closed_.load(); });
     sleepers_.fetch_sub(1);
+    lookFirst_ = std::chrono::steady_clock::now() - start < kShortWait;
     return value_.load() >= n;
   }
 
  private:
   static constexpr int kLooks = 100;
+  // About what the looks take: a wait this short they would have spared.
+  static constexpr std::chrono::microseconds kShortWait{100};
 
   void Wake() {
     if (sleepers_.load() == 0) return;
@@ -57,6 +66,7 @@ class SharedCount {
   std::atomic<std::size_t> value_{0};
   std::atomic<bool> closed_{false};
   std::atomic<int> sleepers_{0};
+  bool lookFirst_ = true;  // the waiting thread's alone
   std::mutex mutex_;
   std::condition_variable changed_;
 };
