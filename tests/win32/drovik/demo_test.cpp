@@ -25,9 +25,7 @@ TEST(DrovikDemo, ExampleScriptRunsToItsEndAndIsPhotographed) {
   PostMessageA(d.Main(), WM_SYSCOMMAND, SC_RESTORE, 0);
   ASSERT_TRUE(gui::WaitUntil([&] { return !IsIconic(d.Main()); }));
   d.PaintNow();
-  std::string dir = gui::DosPath(TESSARIN_BINARY_DIR "/test-output");
-  CreateDirectoryA(dir.c_str(), nullptr);
-  EXPECT_TRUE(gui::SaveScreenshot(dir + "\\drovik-demo.bmp"));
+  EXPECT_TRUE(gui::SaveScreenshot(gui::OutputDir() + "drovik-demo.bmp"));
 }
 
 }  // namespace

@@ -82,9 +82,7 @@ TEST(DrovikSessionRecording, TypedKeysBecomeAScriptThatReplaysToTheSameScreen) {
   PostMessageA(d.Main(), WM_SYSCOMMAND, SC_CLOSE, 0);
   RedrawWindow(session.Window(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
   d.PaintNow();
-  std::string dir = gui::DosPath(TESSARIN_BINARY_DIR "/test-output");
-  CreateDirectoryA(dir.c_str(), nullptr);
-  EXPECT_TRUE(gui::SaveScreenshot(dir + "\\session-recording.bmp"));
+  EXPECT_TRUE(gui::SaveScreenshot(gui::OutputDir() + "session-recording.bmp"));
 
   std::string shown = session.Screen();
   gui::PostCommand(session.Window(), kCmdStopRecording);

@@ -132,12 +132,4 @@ bool Editor::OpenFile(const std::string& path) const {
          });
 }
 
-std::string OutputDir() {
-  std::string dir = "Z:" TESSARIN_BINARY_DIR "/test-output";
-  for (char& c : dir)
-    if (c == '/') c = '\\';
-  CreateDirectoryA(dir.c_str(), nullptr);
-  return dir + "\\";
-}
-
 }  // namespace editor_test

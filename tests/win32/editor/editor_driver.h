@@ -82,7 +82,4 @@ class EditorSession : public testing::Test {
   Editor ed{d};
 };
 
-// A Windows path for the tests' output folder, made if missing.
-std::string OutputDir();
-
 }  // namespace editor_test

@@ -100,7 +100,7 @@ TEST_F(EditorWindow, IsPhotographedWithAScriptAndWithItsEditMenuOpen) {
   ed.Select({2, 3});
   ASSERT_TRUE(gui::WaitUntil([&] { return !ed.Grayed(170); }));
   ed.PaintNow();
-  EXPECT_TRUE(gui::SaveScreenshot(OutputDir() + "editor-script.bmp", ed.Window()));
+  EXPECT_TRUE(gui::SaveScreenshot(gui::OutputDir() + "editor-script.bmp", ed.Window()));
 
   // Alt+E as the user would type it: the menu opens on the Edit popup.
   PostMessageA(ed.Window(), WM_SYSCOMMAND, SC_KEYMENU, 'e');
@@ -114,7 +114,7 @@ TEST_F(EditorWindow, IsPhotographedWithAScriptAndWithItsEditMenuOpen) {
   EXPECT_FALSE(ed.Grayed(166));
   ed.PaintNow();
   RedrawWindow(popup, nullptr, nullptr, RDW_UPDATENOW);
-  EXPECT_TRUE(gui::SaveScreenshot(OutputDir() + "editor-edit-menu.bmp"));
+  EXPECT_TRUE(gui::SaveScreenshot(gui::OutputDir() + "editor-edit-menu.bmp"));
   PostMessageA(popup, WM_KEYDOWN, VK_ESCAPE, 0);
   PostMessageA(popup, WM_KEYDOWN, VK_ESCAPE, 0);
   EXPECT_TRUE(gui::WaitUntil([&] { return gui::TopWindows(d.Pid(), "#32768").empty(); }, 5000));

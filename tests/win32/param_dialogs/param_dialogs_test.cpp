@@ -235,14 +235,14 @@ TEST_F(ParamDialogTest, SetparmsBoxesKeepTheTextInStep) {
   d.Do({Text(IDC_SETPARMS_TEXT, " MINE"), Click(IDC_SETPARMS_TRON)});
   EXPECT_EQ(d.Text(IDC_SETPARMS_TEXT), " MINE TRON");
   d.PaintNow();
-  EXPECT_TRUE(gui::SaveScreenshot(editor_test::OutputDir() + "setparms_dialog.bmp", d.Window()));
+  EXPECT_TRUE(gui::SaveScreenshot(gui::OutputDir() + "setparms_dialog.bmp", d.Window()));
   ASSERT_TRUE(d.Ok());
   EXPECT_TRUE(editor.WaitEntries({Entry(1, "setparms \" MINE TRON\"")}));
 
   ASSERT_TRUE(d.OpenFromKeyword("search", "Select Format and Enter String to be Searched"));
   d.Do({Click(IDC_SEARCH_OFFSET_FORM), Text(IDC_SEARCH_OFFSET_TEXT, "READY"), Text(IDC_SEARCH_OFFSET, "81")});
   d.PaintNow();
-  EXPECT_TRUE(gui::SaveScreenshot(editor_test::OutputDir() + "search_dialog.bmp", d.Window()));
+  EXPECT_TRUE(gui::SaveScreenshot(gui::OutputDir() + "search_dialog.bmp", d.Window()));
   ASSERT_TRUE(d.Cancel());
 }
 

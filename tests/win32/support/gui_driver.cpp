@@ -324,6 +324,12 @@ std::string FreshFolder(const std::string& name) {
   return folder;
 }
 
+std::string OutputDir() {
+  std::string dir = DosPath(TESSARIN_BINARY_DIR "/test-output");
+  CreateDirectoryA(dir.c_str(), nullptr);
+  return dir + "\\";
+}
+
 std::string DescribeWindows(DWORD pid) {
   std::string out;
   for (HWND w : TopWindows(pid, nullptr, nullptr, false)) {

@@ -98,6 +98,9 @@ std::string DescribeWindows(DWORD pid);
 std::string FreshFolder(const std::string& name);
 // Deletes the folder, its files and its empty subfolders.
 void RemoveFolder(const std::string& folder);
+// The folder the tests leave their screenshots in (build/win32/test-output\),
+// made if missing.
+std::string OutputDir();
 // A Unix path (of the build or the sources) as a Windows path on Wine's Z: drive.
 std::string DosPath(std::string path);
 
