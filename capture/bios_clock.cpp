@@ -7,6 +7,8 @@
 #include <time.h>
 #endif
 
+#include "common/local_time.h"
+
 namespace capture {
 
 void BiosClock::Rebase(std::int64_t now) {
@@ -20,18 +22,8 @@ void BiosClock::Rebase(std::int64_t now) {
 
 namespace {
 
-std::tm LocalTime(std::time_t t) {
-  std::tm tm{};
-#ifdef _WIN32
-  localtime_s(&tm, &t);
-#else
-  localtime_r(&t, &tm);
-#endif
-  return tm;
-}
-
 std::int64_t MicrosOfDay(std::time_t seconds, std::int64_t micros) {
-  const std::tm tm = LocalTime(seconds);
+  const std::tm tm = common::LocalTime(seconds);
   return ((tm.tm_hour * 60LL + tm.tm_min) * 60 + tm.tm_sec) * 1'000'000 + micros;
 }
 

@@ -4,7 +4,7 @@
 #include <ctime>
 
 #include "format_pipeline.h"
-#include "local_time.h"
+#include "common/local_time.h"
 #include "render_context.h"
 
 namespace pellucor {
@@ -12,7 +12,7 @@ namespace pellucor {
 const char kBanner[] = " PELLUCOR - Quorvel Trace File Formatter  ver 1.0";
 
 HeaderDate CurrentHeaderDate() {
-  const std::tm local = LocalTime(std::time(nullptr));
+  const std::tm local = common::LocalTime(std::time(nullptr));
   char date[16], time[16];
   std::strftime(date, sizeof date, "%m/%d/%y", &local);
   std::strftime(time, sizeof time, "%H:%M:%S", &local);

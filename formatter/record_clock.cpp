@@ -3,7 +3,7 @@
 #include <charconv>
 #include <chrono>
 
-#include "local_time.h"
+#include "common/local_time.h"
 #include "time_stamp.h"
 
 namespace pellucor {
@@ -61,7 +61,7 @@ std::int64_t RecordClock::Time(std::uint32_t ticks) {
   if (first_) {
     first_ = false;
     if (written_) {
-      std::tm w = LocalTime(*written_);
+      std::tm w = common::LocalTime(*written_);
       dayNumber_ = DayNumber({w.tm_year + 1900, w.tm_mon + 1, w.tm_mday});
       const std::int64_t writtenMicros = (w.tm_hour * 3600 + w.tm_min * 60 + w.tm_sec) * std::int64_t{1'000'000};
       if (micros % kMicrosPerDay > writtenMicros) --dayNumber_;

@@ -3,7 +3,7 @@
 
 #include <ctime>
 
-namespace pellucor {
+namespace common {
 
 inline std::tm LocalTime(std::time_t t) {
   std::tm local{};
@@ -15,4 +15,4 @@ inline std::tm LocalTime(std::time_t t) {
   return local;
 }
 
-}  // namespace pellucor
+}  // namespace common
