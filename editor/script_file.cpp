@@ -1,17 +1,11 @@
 #include "script_file.h"
 
-#include <cstring>
-
 #include "list_entry.h"
+#include "script_writer.h"
 
 namespace editor {
 
-int EdWriteLine(std::FILE* file, const char* text) {
-  if (!file) return 0;
-  std::size_t length = std::strlen(text);
-  if (std::fwrite(text, 1, length, file) != length) return 0;
-  return static_cast<int>(std::fwrite("\r\n", 1, 2, file));
-}
+using runner::EdWriteLine;
 
 bool EdFileWrite(const ScriptList& list, std::FILE* file) {
   int count = list.Count();

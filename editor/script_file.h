@@ -1,5 +1,4 @@
-// Writing script lines to a file: each line's text, then CR LF. Shared by
-// the editor's Save and the keystroke recorder.
+// Writing the editor's script list to a file, line by line.
 #pragma once
 
 #include <cstdio>
@@ -7,11 +6,6 @@
 #include "script_list.h"
 
 namespace editor {
-
-// Writes the text (without its NUL) and CR LF. Returns the result of the
-// last write, the 2 bytes of the CR LF; 0 when a write failed or file is
-// null (then nothing is written).
-int EdWriteLine(std::FILE* file, const char* text);
 
 // Writes the line text of every entry of the list, an entry without text
 // as an empty line; a list without entries is written as a single CR LF.

@@ -11,7 +11,7 @@
 #include "frame.h"
 #include "ps_window.h"
 #include "resources/drovik/resource.h"
-#include "script_file.h"
+#include "script_writer.h"
 #include "status_window.h"
 #include "texts.h"
 
@@ -132,7 +132,7 @@ bool Win32FrontEnd::AppendLines(const std::string& path, std::span<const std::st
   std::FILE* file = path.empty() ? nullptr : std::fopen(path.c_str(), "ab");
   if (!file) return false;
   bool ok = true;
-  for (const std::string& line : lines) ok = editor::EdWriteLine(file, line.c_str()) == 2 && ok;
+  for (const std::string& line : lines) ok = runner::EdWriteLine(file, line.c_str()) == 2 && ok;
   return std::fclose(file) == 0 && ok;
 }
 

@@ -1,6 +1,5 @@
 // New, Open, Save, Save As, Delete and closing, on real files.
 #include "editor_fixture.h"
-#include "script_file.h"
 
 namespace editor {
 namespace {
@@ -240,24 +239,6 @@ TEST_F(EditorFiles, InitialisationLoadsTheRunnersScript) {
   EXPECT_EQ(Texts(), Lines{"end"});
   EXPECT_EQ(ed.labelCounter, 0x5678);
   EXPECT_EQ(fe.title, std::string(kEditorTitle) + " - run.hcs");
-}
-
-}  // namespace
-}  // namespace editor
-
-namespace editor {
-namespace {
-
-TEST(EdWriteLine, WritesTheTextAndCrLfAndNothingWithoutAFile) {
-  std::string path = testing::TempDir() + "/ed_write_line.hcs";
-  std::FILE* file = std::fopen(path.c_str(), "wb");
-  ASSERT_NE(file, nullptr);
-  EXPECT_EQ(EdWriteLine(file, "sendkey \"@E\""), 2);
-  EXPECT_EQ(EdWriteLine(file, ""), 2);
-  std::fclose(file);
-  EXPECT_EQ(EditorFixture::ReadFile(path), "sendkey \"@E\"\r\n\r\n");
-  EXPECT_EQ(EdWriteLine(nullptr, "wait"), 0);
-  std::remove(path.c_str());
 }
 
 }  // namespace
