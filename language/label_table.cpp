@@ -8,10 +8,17 @@
 namespace runner {
 namespace {
 
-bool EqualIgnoringCase(const char* a, const char* b) {
-  for (; *a && *b; ++a, ++b)
-    if (LowerAscii(*a) != LowerAscii(*b)) return false;
-  return *a == *b;
+// Whether name, folded to lower case, equals folded (lower case already).
+bool EqualsFolded(const char* name, const char* folded) {
+  for (; *name && *folded; ++name, ++folded)
+    if (LowerAscii(*name) != *folded) return false;
+  return *name == *folded;
+}
+
+void Fold(const char* name, char folded[kLabelSize]) {
+  std::size_t n = 0;
+  for (; n < kLabelSize - 1 && name[n]; ++n) folded[n] = LowerAscii(name[n]);
+  folded[n] = '\0';
 }
 
 }  // namespace
@@ -21,9 +28,18 @@ LabelBuild LabelTable::Build(const CommandBlock& block) {
   for (int i = 0; i < block.Lines(); ++i)
     if (std::strchr(block.Slot(i), ':')) ++withColon;
 
+  // At most half the slots in use keeps the probe runs short.
+  std::size_t slots = 2;
+  while (slots < 2 * (withColon + 1)) slots *= 2;
   entries_.reset(new (std::nothrow) LabelEntry[withColon + 1]);
+  index_.reset(new (std::nothrow) std::uint16_t[slots]());
+  mask_ = slots - 1;
   size_ = 0;
-  if (!entries_) return LabelBuild::kNoMemory;
+  if (!entries_ || !index_) {
+    entries_.reset();
+    index_.reset();
+    return LabelBuild::kNoMemory;
+  }
   for (int i = 0; i < block.Lines(); ++i) {
     const char* line = block.Slot(i);
     const char* colon = std::strchr(line, ':');
@@ -35,10 +51,16 @@ LabelBuild LabelTable::Build(const CommandBlock& block) {
     if (n > kLabelSize - 1) n = kLabelSize - 1;
     std::memcpy(name, line, n);
     name[n] = '\0';
-    if (IsDuplicateLabel(name, size_)) return LabelBuild::kDuplicate;
+    // An equal name folds to the same key, so it lies on this probe run.
+    char folded[kLabelSize];
+    Fold(name, folded);
+    std::size_t slot = FirstSlot(folded);
+    for (; index_[slot] != 0; slot = NextSlot(slot))
+      if (std::strcmp(entries_[index_[slot] - 1].szLabel, name) == 0) return LabelBuild::kDuplicate;
     entries_[size_].nLine = static_cast<std::int16_t>(i);
     std::memcpy(entries_[size_].szLabel, name, n + 1);
     ++size_;
+    index_[slot] = static_cast<std::uint16_t>(size_);
   }
   entries_[size_] = LabelEntry{};  // the ending entry: -1 and an empty name
   ++size_;
@@ -51,12 +73,22 @@ bool LabelTable::IsDuplicateLabel(const char* name, std::size_t count) const {
   return false;
 }
 
+std::size_t LabelTable::FirstSlot(const char* folded) const {
+  std::uint32_t hash = 2166136261u;  // FNV-1a
+  for (; *folded; ++folded) hash = (hash ^ static_cast<unsigned char>(*folded)) * 16777619u;
+  return hash & mask_;
+}
+
 int LabelTable::FindLabel(const char* arguments) const {
+  if (!index_) return kLabelNotFound;
   char token[kLabelTokenSize + 1];
   TakeLabelToken(arguments, token);
-  token[kLabelSize - 1] = '\0';
-  for (std::size_t i = 0; i < size_ && entries_[i].nLine != -1; ++i)
-    if (EqualIgnoringCase(entries_[i].szLabel, token)) return entries_[i].nLine - 1;
+  char folded[kLabelSize];
+  Fold(token, folded);
+  for (std::size_t slot = FirstSlot(folded); index_[slot] != 0; slot = NextSlot(slot)) {
+    const LabelEntry& entry = entries_[index_[slot] - 1];
+    if (EqualsFolded(entry.szLabel, folded)) return entry.nLine - 1;
+  }
   return kLabelNotFound;
 }
 

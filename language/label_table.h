@@ -1,7 +1,10 @@
-// The label table of a run: one entry per line that holds a colon.
+// The label table of a run: one entry per line that holds a colon, and an
+// index over the names so that a goto costs the same however many labels
+// the script has.
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 
 #include "script_record.h"
@@ -36,8 +39,17 @@ class LabelTable {
   const LabelEntry& Entry(std::size_t i) const { return entries_[i]; }
 
  private:
+  // Open addressing over the names folded to lower case: each slot holds an
+  // entry's number plus one, or 0 when free. Entries go in in line order and
+  // nothing is removed, so along one probe run the first entry of a name comes
+  // before every later one of the same name.
+  std::size_t FirstSlot(const char* folded) const;
+  std::size_t NextSlot(std::size_t slot) const { return (slot + 1) & mask_; }
+
   std::unique_ptr<LabelEntry[]> entries_;
   std::size_t size_ = 0;
+  std::unique_ptr<std::uint16_t[]> index_;
+  std::size_t mask_ = 0;
 };
 
 // FindLabel's first step on its own: skips spaces and takes the next

@@ -74,6 +74,24 @@ TEST(LabelTable, FindLabel) {
   for (const auto& c : cases) EXPECT_EQ(table.FindLabel(c.arguments), c.expected) << c.arguments;
 }
 
+TEST(LabelTable, EveryLabelOfAFullBlockIsFoundAndCaseVariantsStayApart) {
+  // As many label lines as a block holds, then two case variants of one name
+  // and a repeat of the second: names that differ only in case are not
+  // duplicates, an exact repeat is one even behind another variant.
+  std::vector<std::string> lines;
+  for (int i = 0; i < runner::kMaxBlockLines - 3; ++i) lines.push_back("L" + std::to_string(i) + ":");
+  lines.insert(lines.end(), {"Twin:", "twin:"});
+  runner::LabelTable table;
+  ASSERT_EQ(table.Build(*Block(lines)), runner::LabelBuild::kComplete);
+  for (int i = 0; i < runner::kMaxBlockLines - 3; ++i)
+    ASSERT_EQ(table.FindLabel(("l" + std::to_string(i)).c_str()), i - 1) << i;
+  EXPECT_EQ(table.FindLabel("TWIN"), runner::kMaxBlockLines - 4);
+  EXPECT_EQ(table.FindLabel("L32764"), runner::kLabelNotFound);
+
+  lines.push_back("twin: wait");
+  EXPECT_EQ(table.Build(*Block(lines)), runner::LabelBuild::kDuplicate);
+}
+
 TEST(LabelTable, TakeLabelTokenKeepsEleven) {
   char token[runner::kLabelTokenSize + 1];
   EXPECT_EQ(runner::TakeLabelToken("   abcdefghijklmn rest", token), 11u);
