@@ -11,8 +11,8 @@
 #include <string>
 
 #include "cobbret_api.h"
-#include "emulator/cobbret/library.h"
-#include "s3270/script_port.h"
+#include "cobbret/library.h"
+#include "backends/s3270/script_port.h"
 #include "test_hosts.h"
 
 namespace {

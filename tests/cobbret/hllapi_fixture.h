@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "cobbret_api.h"
-#include "emulator/cobbret/library.h"
+#include "cobbret/library.h"
 #include "report.h"
 
 namespace cobbret::testing {

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "cobbret_api.h"
-#include "emulator/cobbret/library.h"
+#include "cobbret/library.h"
 #include "test_hosts.h"
 
 namespace cobbret::testing {

@@ -2,7 +2,7 @@
 
 #include <mutex>
 
-#include "emulator/cobbret/library.h"
+#include "cobbret/library.h"
 
 namespace cobbret {
 namespace {

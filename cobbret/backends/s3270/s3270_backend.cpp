@@ -1,9 +1,9 @@
-#include "s3270/s3270_backend.h"
+#include "s3270_backend.h"
 
 #include <chrono>
 #include <cstdio>
 
-#include "s3270/actions.h"
+#include "actions.h"
 
 namespace cobbret::s3270 {
 namespace {

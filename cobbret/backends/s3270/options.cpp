@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "s3270/actions.h"
+#include "actions.h"
 
 namespace cobbret::s3270 {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "emulator/cobbret/library.h"
+#include "cobbret/library.h"
 
 namespace cobbret {
 

@@ -1,4 +1,4 @@
-#include "emulator/cobbret/library.h"
+#include "cobbret/library.h"
 
 #include <cctype>
 

@@ -4,8 +4,8 @@
 #include <charconv>
 #include <sstream>
 
-#include "demo_host.h"
-#include "s3270/s3270_backend.h"
+#include "backends/demo/demo_host.h"
+#include "backends/s3270/s3270_backend.h"
 
 namespace cobbret {
 namespace {

@@ -11,8 +11,8 @@
 
 #include "backend.h"
 #include "backend_factory.h"
-#include "s3270/options.h"
-#include "s3270/script_port.h"
+#include "options.h"
+#include "script_port.h"
 
 namespace cobbret::s3270 {
 
