@@ -28,9 +28,6 @@ struct BackendType {
   BackendMaker make;
 };
 
-// The longest time a configuration may give the demo host for anything.
-constexpr long long kMaxTimingMs = 24LL * 60 * 60 * 1000;
-
 // Null when the type is unknown or its arguments are wrong; error (when
 // given) then says why.
 std::unique_ptr<Backend> MakeBackend(const BackendChoice& choice, const BackendContext& context,
