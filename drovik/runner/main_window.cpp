@@ -1,15 +1,16 @@
-#include "runner/win32/main_window.h"
+#include "drovik/runner/main_window.h"
 
 #include <string>
 
 #include "command_line.h"
+#include "drovik/runner/about_box.h"
 #include "drovik_app.h"
-#include "editor_window.h"
 #include "frame.h"
+#include "help_mode.h"
+#include "options_menu.h"
 #include "private_messages.h"
 #include "recording.h"
 #include "resources/drovik/resource.h"
-#include "runner/win32/about_box.h"
 #include "status_window.h"
 #include "texts.h"
 
@@ -36,12 +37,12 @@ void RunScriptCommand(HWND hwnd) {
 }
 
 void ShowEditor() {
-  if (!hwndEditor)
-    hwndEditor = editor_win32::CreateEditor(app.hwndMain);
-  else if (IsIconic(hwndEditor))
-    ShowWindow(hwndEditor, SW_RESTORE);
+  if (!app.hwndEditor)
+    app.hwndEditor = app.createEditor ? app.createEditor(app.hwndMain) : nullptr;
+  else if (IsIconic(app.hwndEditor))
+    ShowWindow(app.hwndEditor, SW_RESTORE);
   else
-    BringWindowToTop(hwndEditor);
+    BringWindowToTop(app.hwndEditor);
 }
 
 void ShowStatusCommand(HWND hwnd, LPARAM lParam) {
@@ -101,20 +102,12 @@ LRESULT OnGetMinMaxInfo(MINMAXINFO* mmi) {
 }
 
 LRESULT OnKeyDown(HWND hwnd, WPARAM wParam, LPARAM lParam) {
-  if (wParam == VK_F1) app.fHelpMode = true;
-  if (wParam == VK_ESCAPE && app.fHelpMode) app.fHelpMode = false;
+  OnHelpModeKey(wParam);
   return DefWindowProcA(hwnd, WM_KEYDOWN, wParam, lParam);
 }
 
 LRESULT OnCommand(HWND hwnd, int command, int notification, LPARAM lParam) {
-  // Help mode takes the next command the user chooses from the menu (or its
-  // shortcut), not the notifications of the child controls.
-  bool chosen = lParam == 0 && (notification == 0 || notification == 1);
-  if (app.fHelpMode && chosen) {
-    app.fHelpMode = false;
-    OpenCommandHelp(hwnd, command);
-    return 0;
-  }
+  if (TakeHelpModeCommand(hwnd, command, notification, lParam)) return 0;
   switch (command) {
     case IDM_RUN_SCRIPT: RunScriptCommand(hwnd); break;
     case IDM_RUN_CANCEL: app.runner->fCancelRun = true; break;
@@ -147,11 +140,7 @@ LRESULT OnSysCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) {
 }
 
 LRESULT OnMenuSelect(HWND hwnd, UINT item, UINT flags, HMENU menu) {
-  if (flags == 0xFFFF && !menu) {
-    app.nMenuCommand = 0;
-    return 0;
-  }
-  if (!(flags & (MF_POPUP | MF_SEPARATOR))) app.nMenuCommand = static_cast<int>(item);
+  if (!TrackMenuCommand(item, flags, menu)) return 0;
   HMENU bar = GetMenu(hwnd);
   HMENU runMenu = GetSubMenu(bar, 0);
   if ((flags & MF_POPUP) && menu == bar && GetSubMenu(menu, static_cast<int>(item)) == runMenu) {
@@ -162,12 +151,8 @@ LRESULT OnMenuSelect(HWND hwnd, UINT item, UINT flags, HMENU menu) {
 }
 
 LRESULT OnEnterIdle(HWND hwnd, WPARAM wParam, LPARAM lParam) {
-  if (wParam != MSGF_MENU || !(GetKeyState(VK_F1) & 0x8000)) return DefWindowProcA(hwnd, WM_ENTERIDLE, wParam, lParam);
-  OpenCommandHelp(hwnd, app.nMenuCommand);
-  // The help window takes over from the menu, which would otherwise ask
-  // again while the key is still down.
-  EndMenu();
-  return 0;
+  if (OpenMenuHelpOnF1(hwnd, wParam)) return 0;
+  return DefWindowProcA(hwnd, WM_ENTERIDLE, wParam, lParam);
 }
 
 LRESULT OnQuery(HWND hwnd, WPARAM what, LPARAM lParam) {

@@ -7,14 +7,14 @@
 
 #include <string>
 
-namespace editor_win32 {
+namespace drovik {
 
 // Open, Delete: the file and its path must exist. Save As: asks before an
 // existing file is replaced. The read-only box is hidden in all three.
 constexpr DWORD kOpenFlags = OFN_HIDEREADONLY | OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST;
 constexpr DWORD kSaveFlags = OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT;
 
-}  // namespace editor_win32
+}  // namespace drovik
 
 // Shows the Open (save false) or Save As dialog for a command script, titled
 // by string titleId (0: the dialog's own title), in the dialog's current

@@ -1,5 +1,5 @@
 // Helpers of the application frame shared by the main window, its child
-// windows and the dialogs.
+// windows, the editor and the dialogs.
 #pragma once
 
 #include <windows.h>
@@ -20,17 +20,6 @@ void CenterWindow(HWND window);
 
 // The directory of the program's own file, ending with a backslash.
 std::string GetModuleDir();
-
-// Check marks of the Options menu (the third top-level entry).
-bool IsOptionChecked(HWND mainWindow, int command);
-void SetOptionChecked(HWND mainWindow, int command, bool checked);
-
-// Opens the help file on a context number, or its index for 0.
-void OpenHelp(HWND hwnd, const char* file, int context);
-
-// Help on a menu command: the help file, named without a directory, on the
-// command's number.
-void OpenCommandHelp(HWND hwnd, int command);
 
 // Average character width of the system font.
 int SystemCharWidth();

@@ -6,6 +6,7 @@
 
 #include "drovik_app.h"
 #include "frame.h"
+#include "options_menu.h"
 #include "private_messages.h"
 #include "resources/drovik/resource.h"
 #include "texts.h"

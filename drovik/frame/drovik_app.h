@@ -1,6 +1,6 @@
 // Program-wide state of drovik.exe: the windows of the main window, the
-// help-mode flag and the runner itself. One instance, like the data
-// segment of a classic Windows program.
+// editor window, the help-mode flag and the runner itself. One instance,
+// like the data segment of a classic Windows program.
 #pragma once
 
 #include <windows.h>
@@ -26,6 +26,12 @@ struct AppState {
   int nMenuCommand = 0;          // menu command last highlighted, 0 when none
   runner::Runner* runner = nullptr;
   runner::Recorder* recorder = nullptr;
+  // The editor dialog while it is open, 0 otherwise; the editor clears it
+  // when it is destroyed.
+  HWND hwndEditor = nullptr;
+  // Creates the editor window owned by the main window (null when it cannot
+  // be made): how the main window opens the editor without knowing it.
+  HWND (*createEditor)(HWND mainWindow) = nullptr;
 };
 
 extern AppState app;
@@ -33,7 +39,3 @@ extern AppState app;
 inline HWND CommandLine() { return app.hwndText[kCommandRow]; }
 
 }  // namespace drovik
-
-// The editor dialog while it is open, 0 otherwise; the editor clears it
-// when it is destroyed.
-extern HWND hwndEditor;

@@ -9,6 +9,7 @@
 #include "ed_file_dialog.h"
 #include "file_replace.h"
 #include "frame.h"
+#include "options_menu.h"
 #include "ps_window.h"
 #include "resources/drovik/resource.h"
 #include "script_writer.h"
@@ -83,10 +84,10 @@ void Win32FrontEnd::RepaintStatus() { RepaintStatusBar(); }
 
 void Win32FrontEnd::ShowPsWindow() { drovik::ShowPsWindow(app.hwndMain); }
 
-bool Win32FrontEnd::IsEditorOpen() { return hwndEditor != nullptr; }
+bool Win32FrontEnd::IsEditorOpen() { return app.hwndEditor != nullptr; }
 
 void Win32FrontEnd::CloseEditor() {
-  if (hwndEditor) SendMessageA(hwndEditor, WM_CLOSE, 0, 0);
+  if (app.hwndEditor) SendMessageA(app.hwndEditor, WM_CLOSE, 0, 0);
 }
 
 void Win32FrontEnd::PumpMessages() {

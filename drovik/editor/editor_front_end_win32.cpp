@@ -79,10 +79,10 @@ void Win32EditorFrontEnd::PostSelectionChange() {
 
 std::optional<std::string> Win32EditorFrontEnd::ChooseFile(editor::FileDialogKind kind) {
   std::string path;
-  bool chosen = kind == editor::FileDialogKind::kSaveAs ? EdFileDialog(dlg_, 0, kSaveFlags, true, &path)
+  bool chosen = kind == editor::FileDialogKind::kSaveAs ? EdFileDialog(dlg_, 0, drovik::kSaveFlags, true, &path)
                 : kind == editor::FileDialogKind::kDelete
-                    ? EdFileDialog(dlg_, IDS_DELETE_TITLE, kOpenFlags, false, &path)
-                    : EdFileDialog(dlg_, 0, kOpenFlags, false, &path);
+                    ? EdFileDialog(dlg_, IDS_DELETE_TITLE, drovik::kOpenFlags, false, &path)
+                    : EdFileDialog(dlg_, 0, drovik::kOpenFlags, false, &path);
   if (!chosen) return std::nullopt;
   return path;
 }

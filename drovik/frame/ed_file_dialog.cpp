@@ -30,7 +30,7 @@ int EdFileDialog(HWND owner, unsigned titleId, DWORD flags, bool save, std::stri
 
 int EdFileSaveAs(HWND owner, runner::ScriptRecord& rec) {
   std::string path;
-  if (!EdFileDialog(owner, 0, editor_win32::kSaveFlags, true, &path) || !rec.SetPath(path)) return 0;
+  if (!EdFileDialog(owner, 0, drovik::kSaveFlags, true, &path) || !rec.SetPath(path)) return 0;
   rec.fChanged = 0;
   return 1;
 }

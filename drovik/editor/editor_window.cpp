@@ -11,6 +11,7 @@
 #include "editor_resource.h"
 #include "escape_char_dialog.h"
 #include "frame.h"
+#include "help_mode.h"
 #include "line_keyword.h"
 #include "list_box_script_list.h"
 #include "list_entry.h"
@@ -156,13 +157,7 @@ void OnMenuCommand(HWND dlg, int id) {
 
 INT_PTR OnCommand(HWND dlg, int id, int notification, LPARAM lParam) {
   if (!theEditor) return FALSE;
-  // Help mode takes the next command chosen from the menu or a shortcut.
-  bool chosen = lParam == 0 && (notification == 0 || notification == 1);
-  if (drovik::app.fHelpMode && chosen) {
-    drovik::app.fHelpMode = false;
-    drovik::OpenCommandHelp(dlg, id);
-    return TRUE;
-  }
+  if (drovik::TakeHelpModeCommand(dlg, id, notification, lParam)) return TRUE;
   if (id >= 100)
     OnMenuCommand(dlg, id);
   else
@@ -171,11 +166,7 @@ INT_PTR OnCommand(HWND dlg, int id, int notification, LPARAM lParam) {
 }
 
 INT_PTR OnMenuSelect(HWND dlg, UINT item, UINT flags, HMENU menu) {
-  if (flags == 0xFFFF && !menu) {
-    drovik::app.nMenuCommand = 0;
-    return FALSE;
-  }
-  if (!(flags & (MF_POPUP | MF_SEPARATOR))) drovik::app.nMenuCommand = static_cast<int>(item);
+  if (!drovik::TrackMenuCommand(item, flags, menu)) return FALSE;
   if (!(flags & MF_POPUP) || !theEditor) return FALSE;
   HMENU bar = GetMenu(dlg);
   HMENU popup = GetSubMenu(menu, static_cast<int>(item));
@@ -191,11 +182,7 @@ INT_PTR OnMenuSelect(HWND dlg, UINT item, UINT flags, HMENU menu) {
 }
 
 INT_PTR OnEnterIdle(HWND dlg, WPARAM reason) {
-  if (reason != MSGF_MENU || !(GetKeyState(VK_F1) & 0x8000)) return FALSE;
-  drovik::OpenCommandHelp(dlg, drovik::app.nMenuCommand);
-  // The help window takes over from the menu, which would otherwise ask
-  // again while the key is still down.
-  EndMenu();
+  if (!drovik::OpenMenuHelpOnF1(dlg, reason)) return FALSE;
   return Answer(dlg, 0);
 }
 
@@ -203,14 +190,14 @@ INT_PTR OnEnterIdle(HWND dlg, WPARAM reason) {
 
 INT_PTR OnClose(HWND dlg) {
   if (theEditor && !Model().QueryClose()) return TRUE;
-  hwndEditor = nullptr;
+  drovik::app.hwndEditor = nullptr;
   DestroyWindow(dlg);
   return TRUE;
 }
 
 INT_PTR OnDestroy() {
   // Also when the main window goes and takes its owned windows along.
-  hwndEditor = nullptr;
+  drovik::app.hwndEditor = nullptr;
   theEditor.reset();
   return TRUE;
 }

@@ -28,28 +28,6 @@ std::string GetModuleDir() {
   return dir.substr(0, dir.find_last_of('\\') + 1);
 }
 
-namespace {
-HMENU OptionsMenu(HWND mainWindow) { return GetSubMenu(GetMenu(mainWindow), 2); }
-}  // namespace
-
-bool IsOptionChecked(HWND mainWindow, int command) {
-  UINT state = GetMenuState(OptionsMenu(mainWindow), command, MF_BYCOMMAND);
-  return state != static_cast<UINT>(-1) && (state & MF_CHECKED);
-}
-
-void SetOptionChecked(HWND mainWindow, int command, bool checked) {
-  CheckMenuItem(OptionsMenu(mainWindow), command, MF_BYCOMMAND | (checked ? MF_CHECKED : MF_UNCHECKED));
-}
-
-void OpenHelp(HWND hwnd, const char* file, int context) {
-  WinHelpA(hwnd, file, context ? HELP_CONTEXT : HELP_INDEX, static_cast<ULONG_PTR>(context));
-}
-
-void OpenCommandHelp(HWND hwnd, int command) {
-  std::string file = runner::LoadText(IDS_HELP_FILE);
-  OpenHelp(hwnd, file.c_str(), command);
-}
-
 int SystemCharWidth() {
   // The mean width of the letters: what a row of text really takes. The
   // font's own average is weighted towards narrow letters in some system
@@ -79,7 +57,7 @@ std::string FittingPath(const std::string& path) {
 
 bool ChooseScript(HWND mainWindow, runner::ScriptRecord* rec) {
   std::string path;
-  return EdFileDialog(mainWindow, IDS_RUN_TITLE, editor_win32::kOpenFlags, false, &path) && rec->SetPath(path);
+  return EdFileDialog(mainWindow, IDS_RUN_TITLE, kOpenFlags, false, &path) && rec->SetPath(path);
 }
 
 }  // namespace drovik

@@ -1,4 +1,4 @@
-#include "runner/win32/about_box.h"
+#include "drovik/runner/about_box.h"
 
 #include "drovik_app.h"
 #include "frame.h"

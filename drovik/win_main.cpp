@@ -1,19 +1,20 @@
-// drovik.exe: start-up, the window classes and the message loop shared
-// with the modeless editor.
+// drovik.exe: start-up, the window classes, the wiring of the runner's and
+// the editor's windows, and the message loop shared with the modeless
+// editor.
 #include <windows.h>
 
 #include <string>
 
 #include "cobbret_api.h"
+#include "drovik/runner/main_window.h"
 #include "drovik_app.h"
+#include "editor_window.h"
 #include "frame.h"
+#include "options_menu.h"
 #include "resources/drovik/resource.h"
-#include "runner/win32/main_window.h"
 #include "status_window.h"
 #include "texts.h"
 #include "win32_front_end.h"
-
-HWND hwndEditor = nullptr;
 
 namespace drovik {
 
@@ -41,8 +42,8 @@ int MessageLoop() {
   MSG msg;
   while (GetMessageA(&msg, nullptr, 0, 0) > 0) {
     // While the editor is open it gets the first look at every message.
-    if (hwndEditor && ((app.hAccel && TranslateAcceleratorA(hwndEditor, app.hAccel, &msg)) ||
-                       IsDialogMessageA(hwndEditor, &msg)))
+    if (app.hwndEditor && ((app.hAccel && TranslateAcceleratorA(app.hwndEditor, app.hAccel, &msg)) ||
+                           IsDialogMessageA(app.hwndEditor, &msg)))
       continue;
     TranslateMessage(&msg);
     DispatchMessageA(&msg);
@@ -59,6 +60,7 @@ int WINAPI WinMain(HINSTANCE hInst, HINSTANCE /*hPrevInstance*/, LPSTR cmdLine, 
   if (!RegisterClasses(hInst)) return 0;
 
   app.hInst = hInst;
+  app.createEditor = editor_win32::CreateEditor;
   app.hAccel = LoadAcceleratorsA(hInst, MAKEINTRESOURCEA(IDA_EDITOR));
   if (!app.hAccel) MessageBoxA(nullptr, runner::LoadText(IDS_NO_ACCELERATORS), "", MB_OK);
 
