@@ -39,7 +39,8 @@ class Editor {
   void EnableExecute(bool enable);
 
   // --- Clipboard and selection ---------------------------------------------
-  int EdCutCopy(int command);
+  // command is kCut or kCopy.
+  int EdCutCopy(EditorCommand command);
   int EdPaste();
   int EdDeleteLines();
   void EdSelectAll();

@@ -5,14 +5,14 @@
 
 namespace editor {
 
-int Editor::EdCutCopy(int command) {
+int Editor::EdCutCopy(EditorCommand command) {
   std::vector<int> selected = list_.Selected();
   if (selected.empty()) return 0;
   std::vector<std::string> lines;
   lines.reserve(selected.size());
   for (int index : selected) lines.push_back(LineTextOrEmpty(list_.Entry(index)));
   if (!fe_.SetClipboardText(JoinClipboardLines(lines))) return 0;
-  if (command == kCmdCut) EdDeleteLines();
+  if (command == EditorCommand::kCut) EdDeleteLines();
   return 1;
 }
 

@@ -9,22 +9,19 @@
 
 namespace editor {
 
-// Commands of the editor's menu.
-enum EditorCommand : int {
-  kCmdNew = 150,
-  kCmdOpen = 151,
-  kCmdSave = 152,
-  kCmdSaveAs = 153,
-  kCmdDeleteFile = 154,
-  kCmdExit = 155,
-  kCmdCut = 160,
-  kCmdCopy = 161,
-  kCmdPaste = 162,
-  kCmdDeleteLines = 163,
-  kCmdReplaceEscape = 164,
-  kCmdDeselect = 165,
-  kCmdSelectAll = 166,
-  kCmdExecute = 170,
+// The commands of the editor's menu that the model enables, grays or is
+// told apart by; the front end maps each to its menu item.
+enum class EditorCommand {
+  kSave,
+  kSaveAs,
+  kCut,
+  kCopy,
+  kPaste,
+  kDeleteLines,
+  kReplaceEscape,
+  kDeselect,
+  kSelectAll,
+  kExecute,
 };
 
 enum class Icon { kNone, kStop, kQuestion };
@@ -45,7 +42,7 @@ class EditorFrontEnd {
   virtual void SetTitle(const char* title) = 0;
 
   // The editor's menu: items by command, and the menu bar's redraw.
-  virtual void EnableMenuItem(int command, bool enable) = 0;
+  virtual void EnableMenuItem(EditorCommand command, bool enable) = 0;
   virtual void DrawMenuBar() = 0;
 
   // The system clipboard's plain text.

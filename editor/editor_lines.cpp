@@ -67,7 +67,7 @@ void Editor::Reselect(const std::vector<int>& selected, int shift) {
 }
 
 void Editor::EnableExecute(bool enable) {
-  fe_.EnableMenuItem(kCmdExecute, enable);
+  fe_.EnableMenuItem(EditorCommand::kExecute, enable);
   fe_.DrawMenuBar();
 }
 
@@ -79,14 +79,15 @@ void Editor::OnSelectionChange() {
 void Editor::EdMenuState() {
   bool anySelected = !list_.Selected().empty();
   bool anyLine = list_.Count() > 0;
-  fe_.EnableMenuItem(kCmdPaste, fe_.HasClipboardText());
-  for (int command : {kCmdCut, kCmdCopy, kCmdDeleteLines, kCmdDeselect}) fe_.EnableMenuItem(command, anySelected);
-  for (int command : {kCmdReplaceEscape, kCmdSelectAll}) fe_.EnableMenuItem(command, anyLine);
+  fe_.EnableMenuItem(EditorCommand::kPaste, fe_.HasClipboardText());
+  using enum EditorCommand;
+  for (EditorCommand command : {kCut, kCopy, kDeleteLines, kDeselect}) fe_.EnableMenuItem(command, anySelected);
+  for (EditorCommand command : {kReplaceEscape, kSelectAll}) fe_.EnableMenuItem(command, anyLine);
 }
 
 void Editor::FileMenuState() {
   bool anyLine = list_.Count() > 0;
-  for (int command : {kCmdSave, kCmdSaveAs}) fe_.EnableMenuItem(command, anyLine);
+  for (EditorCommand command : {EditorCommand::kSave, EditorCommand::kSaveAs}) fe_.EnableMenuItem(command, anyLine);
 }
 
 std::string EditorTitle(const runner::ScriptRecord& rec) {

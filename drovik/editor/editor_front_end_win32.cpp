@@ -31,8 +31,36 @@ void Win32EditorFrontEnd::Beep() { MessageBeep(0); }
 
 void Win32EditorFrontEnd::SetTitle(const char* title) { SetWindowTextA(dlg_, title); }
 
-void Win32EditorFrontEnd::EnableMenuItem(int command, bool enable) {
-  ::EnableMenuItem(GetMenu(dlg_), command, MF_BYCOMMAND | (enable ? MF_ENABLED : MF_GRAYED));
+namespace {
+
+// The menu item of each command the model names: the one place the two meet.
+struct CommandItem {
+  editor::EditorCommand command;
+  UINT item;
+};
+constexpr CommandItem kCommandItems[] = {
+    {editor::EditorCommand::kSave, IDM_ED_SAVE},
+    {editor::EditorCommand::kSaveAs, IDM_ED_SAVE_AS},
+    {editor::EditorCommand::kCut, IDM_ED_CUT},
+    {editor::EditorCommand::kCopy, IDM_ED_COPY},
+    {editor::EditorCommand::kPaste, IDM_ED_PASTE},
+    {editor::EditorCommand::kDeleteLines, IDM_ED_DELETE},
+    {editor::EditorCommand::kReplaceEscape, IDM_ED_REPLACE_ESC},
+    {editor::EditorCommand::kDeselect, IDM_ED_DESELECT},
+    {editor::EditorCommand::kSelectAll, IDM_ED_SELECT_ALL},
+    {editor::EditorCommand::kExecute, IDM_ED_EXECUTE},
+};
+
+UINT MenuItemOf(editor::EditorCommand command) {
+  for (const CommandItem& row : kCommandItems)
+    if (row.command == command) return row.item;
+  return 0;
+}
+
+}  // namespace
+
+void Win32EditorFrontEnd::EnableMenuItem(editor::EditorCommand command, bool enable) {
+  ::EnableMenuItem(GetMenu(dlg_), MenuItemOf(command), MF_BYCOMMAND | (enable ? MF_ENABLED : MF_GRAYED));
 }
 
 void Win32EditorFrontEnd::DrawMenuBar() { ::DrawMenuBar(dlg_); }

@@ -17,7 +17,7 @@ class Win32EditorFrontEnd : public editor::EditorFrontEnd {
                              editor::Buttons buttons) override;
   void Beep() override;
   void SetTitle(const char* title) override;
-  void EnableMenuItem(int command, bool enable) override;
+  void EnableMenuItem(editor::EditorCommand command, bool enable) override;
   void DrawMenuBar() override;
   bool HasClipboardText() override;
   std::optional<std::string> ClipboardText() override;

@@ -143,8 +143,8 @@ void OnMenuCommand(HWND dlg, int id) {
     case IDM_ED_SAVE_AS: ed.EdFileSave(true); break;
     case IDM_ED_DELETE_FILE: ed.EdFileDelete(); break;
     case IDM_ED_EXIT: PostMessageA(dlg, WM_CLOSE, 0, 0); break;
-    case IDM_ED_CUT:
-    case IDM_ED_COPY: ed.EdCutCopy(id); break;
+    case IDM_ED_CUT: ed.EdCutCopy(editor::EditorCommand::kCut); break;
+    case IDM_ED_COPY: ed.EdCutCopy(editor::EditorCommand::kCopy); break;
     case IDM_ED_PASTE: ed.EdPaste(); break;
     case IDM_ED_DELETE: ed.EdDeleteLines(); break;
     case IDM_ED_REPLACE_ESC: OnReplaceEscape(dlg); break;

@@ -12,7 +12,7 @@ using EditorClipboard = EditorFixture;
 
 TEST_F(EditorClipboard, CopiedLinesPastedBeforeTheSelectionKeepItOnTheSameLines) {
   Letters(6, {2, 5});
-  ASSERT_EQ(ed.EdCutCopy(kCmdCopy), 1);
+  ASSERT_EQ(ed.EdCutCopy(EditorCommand::kCopy), 1);
   EXPECT_EQ(fe.clipboard, "b\r\ne\r\n");
   EXPECT_EQ(Texts().size(), 6u);  // Copy leaves the lines
   EXPECT_EQ(Rec().fChanged, 0);
@@ -49,13 +49,13 @@ TEST_F(EditorClipboard, PastedLineLongerThanTheLimitIsCut) {
 
 TEST_F(EditorClipboard, CutOfEveryLineEmptiesTheListAndGreysSave) {
   Letters(3, {1, 2, 3});
-  ASSERT_EQ(ed.EdCutCopy(kCmdCut), 1);
+  ASSERT_EQ(ed.EdCutCopy(EditorCommand::kCut), 1);
   EXPECT_EQ(fe.clipboard, "a\r\nb\r\nc\r\n");
   EXPECT_EQ(list.Count(), 0);
   EXPECT_EQ(fe.selectionChanges, 1);
   ed.FileMenuState();
-  EXPECT_FALSE(fe.enabled[kCmdSave]);
-  EXPECT_FALSE(fe.enabled[kCmdSaveAs]);
+  EXPECT_FALSE(fe.enabled[EditorCommand::kSave]);
+  EXPECT_FALSE(fe.enabled[EditorCommand::kSaveAs]);
 }
 
 TEST_F(EditorClipboard, DeleteRenumbersTheLinesAfterTheFirstDeleted) {
@@ -67,12 +67,12 @@ TEST_F(EditorClipboard, DeleteRenumbersTheLinesAfterTheFirstDeleted) {
 
 TEST_F(EditorClipboard, NothingSelectedOrNoTextOrNoMemoryDoesNothing) {
   Letters(2);
-  EXPECT_EQ(ed.EdCutCopy(kCmdCut), 0);
+  EXPECT_EQ(ed.EdCutCopy(EditorCommand::kCut), 0);
   EXPECT_EQ(ed.EdDeleteLines(), 0);
   EXPECT_EQ(ed.EdPaste(), 0);
   list.Select(0, true);
   fe.clipboardFails = true;
-  EXPECT_EQ(ed.EdCutCopy(kCmdCut), 0);
+  EXPECT_EQ(ed.EdCutCopy(EditorCommand::kCut), 0);
   EXPECT_EQ(list.Count(), 2);  // a Cut that could not copy deletes nothing
   EXPECT_EQ(Rec().fChanged, 0);
   EXPECT_EQ(fe.selectionChanges, 0);
@@ -82,10 +82,10 @@ TEST_F(EditorClipboard, SelectAllEnablesExecuteAndDeselectGreysIt) {
   Letters(3);
   ed.EdSelectAll();
   EXPECT_EQ(SelectedLines(), (Numbers{1, 2, 3}));
-  EXPECT_TRUE(fe.enabled[kCmdExecute]);
+  EXPECT_TRUE(fe.enabled[EditorCommand::kExecute]);
   ed.EdDeselect();
   EXPECT_TRUE(list.Selected().empty());
-  EXPECT_FALSE(fe.enabled[kCmdExecute]);
+  EXPECT_FALSE(fe.enabled[EditorCommand::kExecute]);
 }
 
 }  // namespace

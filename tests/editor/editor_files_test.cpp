@@ -161,7 +161,7 @@ TEST_F(EditorFiles, OpenLoadsTheChosenFileAndNamesIt) {
   EXPECT_EQ(Texts(), (Lines{"wait", "end"}));
   EXPECT_STREQ(Rec().szName, "b.hcs");
   EXPECT_EQ(fe.title, std::string(kEditorTitle) + " - b.hcs");
-  EXPECT_FALSE(fe.enabled[kCmdExecute]);
+  EXPECT_FALSE(fe.enabled[EditorCommand::kExecute]);
 }
 
 TEST_F(EditorFiles, NewCancelledAtTheQuestionKeepsEverything) {

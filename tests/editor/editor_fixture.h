@@ -35,7 +35,7 @@ class TestEditorFrontEnd : public editor::EditorFrontEnd {
   }
   void Beep() override { ++beeps; }
   void SetTitle(const char* text) override { title = text; }
-  void EnableMenuItem(int command, bool enable) override { enabled[command] = enable; }
+  void EnableMenuItem(editor::EditorCommand command, bool enable) override { enabled[command] = enable; }
   void DrawMenuBar() override { ++menuBarDrawn; }
   bool HasClipboardText() override { return clipboard.has_value(); }
   std::optional<std::string> ClipboardText() override { return clipboard; }
@@ -71,7 +71,7 @@ class TestEditorFrontEnd : public editor::EditorFrontEnd {
   std::deque<editor::Answer> answers;
   int beeps = 0;
   std::string title;
-  std::map<int, bool> enabled;
+  std::map<editor::EditorCommand, bool> enabled;
   int menuBarDrawn = 0;
   std::optional<std::string> clipboard;
   bool clipboardFails = false;

@@ -89,10 +89,12 @@ struct MenuCase {
   int lines;
   Numbers selected;
   bool clipboard;
-  std::map<int, bool> enabled;
+  std::map<EditorCommand, bool> enabled;
 };
 
 void PrintTo(const MenuCase& c, std::ostream* os) { *os << c.name; }
+
+using enum EditorCommand;
 
 class EditorMenus : public EditorFixture, public testing::WithParamInterface<MenuCase> {};
 
@@ -108,15 +110,18 @@ TEST_P(EditorMenus, FollowTheSelectionTheLinesAndTheClipboard) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, EditorMenus,
-    testing::Values(MenuCase{"Empty", 0, {}, false, {{152, false}, {153, false}, {160, false}, {161, false},
-                                                     {162, false}, {163, false}, {164, false}, {165, false},
-                                                     {166, false}, {170, false}}},
-                    MenuCase{"LinesNoSelection", 2, {}, true, {{152, true}, {153, true}, {160, false}, {161, false},
-                                                               {162, true}, {163, false}, {164, true}, {165, false},
-                                                               {166, true}, {170, false}}},
-                    MenuCase{"Selected", 2, {2}, false, {{152, true}, {153, true}, {160, true}, {161, true},
-                                                         {162, false}, {163, true}, {164, true}, {165, true},
-                                                         {166, true}, {170, true}}}),
+    testing::Values(MenuCase{"Empty", 0, {}, false,
+                             {{kSave, false}, {kSaveAs, false}, {kCut, false}, {kCopy, false}, {kPaste, false},
+                              {kDeleteLines, false}, {kReplaceEscape, false}, {kDeselect, false},
+                              {kSelectAll, false}, {kExecute, false}}},
+                    MenuCase{"LinesNoSelection", 2, {}, true,
+                             {{kSave, true}, {kSaveAs, true}, {kCut, false}, {kCopy, false}, {kPaste, true},
+                              {kDeleteLines, false}, {kReplaceEscape, true}, {kDeselect, false}, {kSelectAll, true},
+                              {kExecute, false}}},
+                    MenuCase{"Selected", 2, {2}, false,
+                             {{kSave, true}, {kSaveAs, true}, {kCut, true}, {kCopy, true}, {kPaste, false},
+                              {kDeleteLines, true}, {kReplaceEscape, true}, {kDeselect, true}, {kSelectAll, true},
+                              {kExecute, true}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

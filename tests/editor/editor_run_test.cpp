@@ -15,7 +15,7 @@ TEST_F(EditorEscape, ReplacesEveryOccurrenceInTheTextsOnly) {
   ed.EdReplaceEscChar('1', '7');
   EXPECT_EQ(list.Entries(), (Lines{"1   sendkey \"&E\"", "2   wait", "3   setctr 7", "4   setctr 77"}));
   EXPECT_TRUE(list.Selected().empty());
-  EXPECT_FALSE(fe.enabled[kCmdExecute]);
+  EXPECT_FALSE(fe.enabled[EditorCommand::kExecute]);
   EXPECT_EQ(Rec().fChanged, 1);
 }
 
