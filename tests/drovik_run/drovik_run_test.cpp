@@ -195,8 +195,9 @@ TEST(DrovikRunOnARealHost, ASessionOfTheIniFileReachesTheHostAndItsEngineEndsWit
   test_hosts::Hercules host;
   ASSERT_TRUE(host.Ready()) << host.Log();
   test_hosts::NotedEngines engines;
-  const fs::path ini = fs::temp_directory_path() / "drovik-run-tests" / "echo_host.ini";
-  fs::create_directories(ini.parent_path());
+  // Beside the noted engines, a folder of this run's own: another run's
+  // file would name another engine and host.
+  const fs::path ini = fs::path(engines.program()).parent_path() / "echo_host.ini";
   std::ofstream(ini, std::ios::binary) << "[sessions]\r\nA = s3270 host=" << host.Address()
                                        << " timeout=10 program=" << engines.program() << "\r\n";
   std::string script = WriteScript("ini_session.hcs", {"connect \"A\"", "if ret > 0 goto BAD", "setctr 0", "FIRST:",
