@@ -1,4 +1,5 @@
 // How much each text field of the parameter dialogs may hold.
+#include "line_builders.h"
 #include "param_dialog_ids.h"
 #include "param_dialogs.h"
 #include "search_fields.h"
@@ -8,7 +9,7 @@ namespace editor {
 namespace {
 
 // The room of a quoted text after the keyword: keyword "text".
-std::size_t QuotedRoom(unsigned keyword) { return RoomLeft(Format("%s \"\"", Keyword(keyword).c_str()).size()); }
+std::size_t QuotedRoom(unsigned keyword) { return RoomLeft(runner::QuotedLine(keyword, "").size()); }
 
 // The room of a search string, measured with the widest numbers.
 std::size_t SearchRoom(int form) { return RoomLeft(SearchLine(form, "", -32768, -32768, -32768).size()); }
@@ -32,7 +33,7 @@ std::size_t ParamFieldLimit(int control) {
     case IDC_SEARCH_CURSOR_TEXT:
       return SearchRoom(IDC_SEARCH_CURSOR_FORM);
     case IDC_COMMENT_TEXT:
-      return RoomLeft(Format("%s ", PARAM_TEXT_COMMENT_MARK).size());
+      return RoomLeft(runner::CommentLine("").size());
     case IDC_GOTO_LABEL:
     case IDC_IF_LABEL:
     case IDC_LABEL_NAME:

@@ -3,9 +3,9 @@
 
 #include "argument_parsers.h"
 #include "label_table.h"
+#include "line_builders.h"
 #include "param_dialog_ids.h"
 #include "param_dialogs.h"
-#include "string_ids.h"
 
 namespace editor {
 
@@ -19,7 +19,7 @@ GotoFields ReadBackGoto(const char* arguments) {
 ParamLine BuildGoto(const GotoFields& f) {
   std::string label = Kept(f.label, kLabelFieldSize);
   if (label.empty()) return FailedAt(IDC_GOTO_LABEL);
-  return Finish(Format("%s %s", Keyword(IDS_KW_GOTO).c_str(), label.c_str()), IDC_GOTO_LABEL);
+  return Finish(runner::GotoLine(label), IDC_GOTO_LABEL);
 }
 
 IfFields ReadBackIf(const char* arguments) {
@@ -39,9 +39,7 @@ ParamLine BuildIf(const IfFields& f) {
   if (!ReadInt16(f.value, &value)) return FailedAt(IDC_IF_VALUE);
   std::string label = Kept(f.label, kLabelFieldSize);
   if (label.empty()) return FailedAt(IDC_IF_LABEL);
-  return Finish(Format("%s %s %c %d goto %s", Keyword(IDS_KW_IF).c_str(), f.ctr ? PARAM_TEXT_CTR : PARAM_TEXT_RET,
-                       f.op, value, label.c_str()),
-                IDC_IF_LABEL);
+  return Finish(runner::IfLine(f.ctr, f.op, value, label), IDC_IF_LABEL);
 }
 
 CommentFields ReadBackComment(const char* arguments) {
@@ -51,7 +49,7 @@ CommentFields ReadBackComment(const char* arguments) {
 }
 
 ParamLine BuildComment(const CommentFields& f) {
-  return Finish(Format("%s %s", PARAM_TEXT_COMMENT_MARK, f.text.c_str()), IDC_COMMENT_TEXT);
+  return Finish(runner::CommentLine(f.text), IDC_COMMENT_TEXT);
 }
 
 LabelFields ReadBackLabel(const char* arguments) {
@@ -64,7 +62,7 @@ LabelFields ReadBackLabel(const char* arguments) {
 ParamLine BuildLabel(const LabelFields& f) {
   std::string name = Kept(f.name, kLabelFieldSize);
   if (name.empty()) return FailedAt(IDC_LABEL_NAME);
-  return Finish(name + PARAM_TEXT_COLON, IDC_LABEL_NAME);
+  return Finish(runner::LabelLine(name), IDC_LABEL_NAME);
 }
 
 }  // namespace editor

@@ -1,8 +1,8 @@
 // The dialogs that set a register: setctr and setcols.
 #include "argument_parsers.h"
+#include "line_builders.h"
 #include "param_dialog_ids.h"
 #include "param_dialogs.h"
-#include "string_ids.h"
 
 namespace editor {
 
@@ -15,7 +15,7 @@ SetCtrFields ReadBackSetCtr(const char* arguments) {
 ParamLine BuildSetCtr(const SetCtrFields& f) {
   std::int16_t value = 0;
   if (!ReadInt16(f.value, &value)) return FailedAt(IDC_SETCTR_VALUE);
-  return Finish(Format("%s %d", Keyword(IDS_KW_SETCTR).c_str(), value), IDC_SETCTR_VALUE);
+  return Finish(runner::SetCtrLine(value), IDC_SETCTR_VALUE);
 }
 
 SetColsFields ReadBackSetCols(const char* arguments) {
@@ -26,8 +26,7 @@ SetColsFields ReadBackSetCols(const char* arguments) {
 }
 
 ParamLine BuildSetCols(const SetColsFields& f) {
-  return Finish(Format("%s %d", Keyword(IDS_KW_SETCOLS).c_str(), f.choice == ColumnsChoice::k80 ? 80 : 132),
-                IDC_SETCOLS_80);
+  return Finish(runner::SetColsLine(f.choice == ColumnsChoice::k80 ? 80 : 132), IDC_SETCOLS_80);
 }
 
 }  // namespace editor

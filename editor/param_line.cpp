@@ -1,9 +1,6 @@
 #include "param_line.h"
 
-#include <cstdarg>
-#include <cstdio>
-
-#include "texts.h"
+#include "line_builders.h"
 
 namespace editor {
 namespace {
@@ -18,11 +15,9 @@ ParamLine Finish(std::string line, int longField) {
   return ParamLine{std::move(line), 0};
 }
 
-std::string Keyword(unsigned textNumber) { return runner::LoadText(textNumber); }
-
 ParamLine QuotedLine(unsigned keyword, const std::string& text, int field, bool emptyAllowed) {
   if ((text.empty() && !emptyAllowed) || !Quotable(text)) return FailedAt(field);
-  return Finish(Format("%s \"%s\"", Keyword(keyword).c_str(), text.c_str()), field);
+  return Finish(runner::QuotedLine(keyword, text), field);
 }
 
 std::int16_t ReadFieldNumber(std::string_view text) {
@@ -54,17 +49,6 @@ bool ReadInt16(std::string_view text, std::int16_t* value) {
   if (v > 32767) return false;
   *value = static_cast<std::int16_t>(v);
   return true;
-}
-
-std::string Format(const char* format, ...) {
-  char buf[1024];
-  va_list args;
-  va_start(args, format);
-  int n = std::vsnprintf(buf, sizeof buf, format, args);
-  va_end(args);
-  if (n < 0) return {};
-  // Longer than any field allows; Finish refuses it.
-  return std::string(buf, static_cast<std::size_t>(n) < sizeof buf ? static_cast<std::size_t>(n) : sizeof buf - 1);
 }
 
 }  // namespace editor

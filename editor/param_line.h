@@ -35,9 +35,6 @@ inline ParamLine FailedAt(int field) { return ParamLine{{}, field}; }
 // fails on the field whose text made it so.
 ParamLine Finish(std::string line, int longField);
 
-// A command's keyword as the string table holds it.
-std::string Keyword(unsigned textNumber);
-
 // The first max characters of a field's text.
 inline std::string Kept(std::string_view text, std::size_t max) { return std::string(text.substr(0, max)); }
 
@@ -60,9 +57,6 @@ ParamLine QuotedLine(unsigned keyword, const std::string& text, int field, bool 
 
 // A number as the dialogs write it into a field.
 inline std::string NumberText(int value) { return std::to_string(value); }
-
-// printf into a string.
-std::string Format(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
 // The room a text field has when the rest of its line takes used characters.
 inline std::size_t RoomLeft(std::size_t used) { return used < kMaxLineText ? kMaxLineText - used : 0; }

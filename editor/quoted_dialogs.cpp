@@ -1,5 +1,6 @@
 // The dialogs whose line carries a quoted text: connect, sendkey, display.
 #include "argument_parsers.h"
+#include "line_builders.h"
 #include "param_dialog_ids.h"
 #include "param_dialogs.h"
 #include "string_ids.h"
@@ -45,8 +46,8 @@ DisplayFields ReadBackDisplay(const char* arguments) {
 
 ParamLine BuildDisplay(const DisplayFields& f) {
   if (f.form == IDC_DISPLAY_TEXT_FORM) return QuotedLine(IDS_KW_DISPLAY, f.text, IDC_DISPLAY_TEXT, true);
-  const char* form = f.form == IDC_DISPLAY_PS ? PARAM_TEXT_PS : PARAM_TEXT_COUNTERS;
-  return Finish(Format("%s %s", Keyword(IDS_KW_DISPLAY).c_str(), form), IDC_DISPLAY_TEXT);
+  runner::DisplayKind kind = f.form == IDC_DISPLAY_PS ? runner::kDisplayPs : runner::kDisplayCounters;
+  return Finish(runner::DisplayLine(kind, ""), IDC_DISPLAY_TEXT);
 }
 
 }  // namespace editor

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "argument_parsers.h"
+#include "line_builders.h"
 #include "param_dialog_ids.h"
 #include "string_ids.h"
 
@@ -66,14 +67,10 @@ SearchFields ReadBackSearch(const char* arguments) {
 }
 
 std::string SearchLine(int form, const std::string& text, int offset, int row, int column) {
-  std::string keyword = Keyword(IDS_KW_SEARCH);
   switch (form) {
-    case IDC_SEARCH_OFFSET_FORM:
-      return Format("%s \"%s\" at offset %d", keyword.c_str(), text.c_str(), offset);
-    case IDC_SEARCH_CURSOR_FORM:
-      return Format("%s \"%s\" at cursor position %d, %d", keyword.c_str(), text.c_str(), row, column);
-    default:
-      return Format("%s \"%s\"", keyword.c_str(), text.c_str());
+    case IDC_SEARCH_OFFSET_FORM: return runner::SearchAtOffsetLine(text, offset);
+    case IDC_SEARCH_CURSOR_FORM: return runner::SearchAtCursorLine(text, row, column);
+    default: return runner::QuotedLine(IDS_KW_SEARCH, text);
   }
 }
 
@@ -115,13 +112,11 @@ CopyStringFields ReadBackCopyString(const char* arguments) {
 }
 
 ParamLine BuildCopyString(const CopyStringFields& f) {
-  std::string keyword = Keyword(IDS_KW_COPYSTRG);
   if (f.form == IDC_COPY_OFFSET_FORM)
-    return Finish(Format("%s %d chars at offset %d", keyword.c_str(), ReadFieldNumber(f.offsetCount),
-                         ReadFieldNumber(f.offset)),
+    return Finish(runner::CopyStringAtOffsetLine(ReadFieldNumber(f.offsetCount), ReadFieldNumber(f.offset)),
                   IDC_COPY_OFFSET_COUNT);
-  return Finish(Format("%s %d chars at cursor position %d,%d", keyword.c_str(), ReadFieldNumber(f.cursorCount),
-                       ReadFieldNumber(f.row), ReadFieldNumber(f.column)),
+  return Finish(runner::CopyStringAtCursorLine(ReadFieldNumber(f.cursorCount), ReadFieldNumber(f.row),
+                                               ReadFieldNumber(f.column)),
                 IDC_COPY_CURSOR_COUNT);
 }
 

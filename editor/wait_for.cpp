@@ -3,6 +3,7 @@
 #include <bitset>
 #include <memory>
 
+#include "line_builders.h"
 #include "param_dialog_ids.h"
 
 namespace editor {
@@ -17,7 +18,7 @@ WaitForLines BuildWaitFor(const WaitForFields& f) {
   if (!search.Built()) return {{}, search.failedField};
   std::string target = Kept(f.targetLabel, kLabelFieldSize);
   if (target.empty()) return {{}, IDC_WAITFOR_TARGET_LABEL};
-  out.lines = {start + PARAM_TEXT_COLON, search.line, PARAM_TEXT_WAITFOR_IF + target};
+  out.lines = {runner::LabelLine(start), search.line, runner::IfLine(false, '=', 0, target)};
   return out;
 }
 

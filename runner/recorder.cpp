@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string>
 
+#include "line_builders.h"
 #include "recorder_keys.h"
 #include "texts.h"
 
@@ -100,8 +101,8 @@ void Recorder::RecordKey(char character, unsigned group, unsigned code) {
 
 void Recorder::FlushKeys(bool withWait) {
   std::string lines[2];
-  lines[0] = std::string(LoadText(IDS_KW_SENDKEY)) + " \"" + pending_ + "\"";
-  if (withWait) lines[1] = LoadText(IDS_KW_WAIT);
+  lines[0] = SendKeyLine(pending_);
+  if (withWait) lines[1] = WaitLine();
   if (fe_.AppendLines(file_, std::span<const std::string>(lines, withWait ? 2 : 1)))
     ++linesWritten_;
   else
