@@ -19,7 +19,7 @@ std::size_t SearchRoom(int form) { return RoomLeft(SearchLine(form, "", -32768, 
 std::size_t ParamFieldLimit(int control) {
   switch (control) {
     case IDC_CONNECT_NAME:
-      return kSessionFieldSize;
+      return QuotedRoom(IDS_KW_CONNECT);
     case IDC_SENDKEY_TEXT:
       return QuotedRoom(IDS_KW_SENDKEY);
     case IDC_DISPLAY_TEXT:

@@ -11,8 +11,8 @@
 
 namespace editor {
 
-// connect: field 30, the session's short name; the line takes its first 4
-// characters.
+// connect: field 30, the session's short name, shown whole (a line read
+// back may hold more); the line takes its first 4 characters.
 struct ConnectFields {
   std::string name;
 };

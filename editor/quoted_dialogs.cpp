@@ -19,9 +19,9 @@ std::string QuotedArgument(const char* arguments) {
 
 }  // namespace
 
-ConnectFields ReadBackConnect(const char* arguments) {
-  return {Kept(QuotedArgument(arguments), kSessionFieldSize)};
-}
+// The field shows the whole read-back text; only the built line keeps the
+// first characters of the name.
+ConnectFields ReadBackConnect(const char* arguments) { return {QuotedArgument(arguments)}; }
 
 ParamLine BuildConnect(const ConnectFields& f) {
   return QuotedLine(IDS_KW_CONNECT, Kept(f.name, kSessionFieldSize), IDC_CONNECT_NAME, false);

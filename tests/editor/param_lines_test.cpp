@@ -196,6 +196,15 @@ INSTANTIATE_TEST_SUITE_P(EveryDialog, BuildTest, testing::Values(
     BuildCase{"label empty", [] { return BuildLabel({""}); }, nullptr, IDC_LABEL_NAME}));
 // clang-format on
 
+// A name read back from a line shows whole in its field; only the line
+// that OK builds keeps the first four characters.
+TEST(ConnectFields, TheFieldHoldsTheWholeReadBackNameAndTheLineItsFirstFour) {
+  ConnectFields f = ReadBackConnect(" \"abcdef\"");
+  EXPECT_EQ(f.name, "abcdef");
+  EXPECT_GE(ParamFieldLimit(IDC_CONNECT_NAME), f.name.size());
+  EXPECT_EQ(BuildConnect(f).line, "connect \"abcd\"");
+}
+
 // Every long text field holds exactly what the widest line of its dialog
 // leaves room for.
 TEST(FieldLimits, LongTextFieldsFillTheLineExactly) {

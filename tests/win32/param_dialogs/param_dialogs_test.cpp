@@ -122,11 +122,11 @@ INSTANTIATE_TEST_SUITE_P(Dialogs, EveryDialogTest, testing::Values(
 
 TEST_F(ParamDialogTest, ReopenedLinesShowTheirArguments) {
   Dialog d = NewDialog();
-  // A line typed elsewhere: the session name shows in capitals, and a
-  // label longer than the field keeps what the field keeps.
-  ASSERT_TRUE(editor.OpenFile(drovik_test::WriteScript("reopen.hcs", {"connect \"a\"", "LONGERLABEL12:"})));
+  // A line typed elsewhere: the whole session name shows, in capitals, and
+  // a label longer than the field keeps what the field keeps.
+  ASSERT_TRUE(editor.OpenFile(drovik_test::WriteScript("reopen.hcs", {"connect \"abcdef\"", "LONGERLABEL12:"})));
   ASSERT_TRUE(d.OpenFromLine(1, "Enter Host Session Short Name (A - Z)"));
-  EXPECT_EQ(d.Text(IDC_CONNECT_NAME), "A");
+  EXPECT_EQ(d.Text(IDC_CONNECT_NAME), "ABCDEF");
   ASSERT_TRUE(d.Cancel());
   ASSERT_TRUE(d.OpenFromLine(2, "Enter Label"));
   EXPECT_EQ(d.Text(IDC_LABEL_NAME), "LONGERLABE");
