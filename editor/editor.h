@@ -66,6 +66,11 @@ class Editor {
 
   // Closing: false when the user cancelled the question about changes.
   bool QueryClose();
+  // Before a recording is saved, which makes it the current script: with
+  // unsaved lines the editor asks its question first. True when the lines
+  // stay unsaved (Cancel, or a save that failed): then the editor keeps its
+  // name and changes, and the recording must not take them.
+  bool KeepsItsScriptForRecording();
 
   // --- State ---------------------------------------------------------------
   bool fReplaceLine = false;

@@ -76,6 +76,14 @@ bool Editor::QueryClose() {
   return true;
 }
 
+bool Editor::KeepsItsScriptForRecording() {
+  if (!Record().fChanged) return false;
+  Answer answer = EdQuerySave();
+  if (answer == Answer::kCancel) return true;
+  if (answer == Answer::kYes) EdFileSave(false);
+  return answer == Answer::kYes && Record().fChanged;
+}
+
 void Editor::EdFileNew() {
   if (!PromptToSave()) return;
   list_.Clear();

@@ -79,11 +79,17 @@ class RunnerFrontEnd {
   // none can be made.
   virtual std::optional<std::string> MakeTempFile(const char* prefix) = 0;
   // Opens the file for writing, writes each line followed by CR LF at its
-  // end and closes it again; false when it cannot be opened or a write fails.
+  // end and closes it again; false when it cannot be opened (a file that
+  // has gone is not made anew) or a write fails.
   virtual bool AppendLines(const std::string& path, std::span<const std::string> lines) = 0;
   // The editor's Save As chooser for scripts: on OK the record names the
   // chosen file and its fChanged is clear; false when cancelled.
   virtual bool ChooseSaveScript(ScriptRecord& record) = 0;
+  // Before a recording is saved: when the editor holds unsaved lines, it
+  // asks its question about them (Yes saves them, No lets them go). True
+  // when the user chose Cancel there: the editor keeps its lines, name and
+  // changes, and the recording is saved without becoming the current script.
+  virtual bool EditorKeepsItsScript() = 0;
   // Creates target (replacing any file of that name) and copies source into
   // it: the bytes copied, or a negative number when the copy fails.
   virtual long CopyRecording(const std::string& source, const std::string& target) = 0;
@@ -124,6 +130,7 @@ class NullFrontEnd : public RunnerFrontEnd {
   std::optional<std::string> MakeTempFile(const char*) override { return std::nullopt; }
   bool AppendLines(const std::string&, std::span<const std::string>) override { return false; }
   bool ChooseSaveScript(ScriptRecord&) override { return false; }
+  bool EditorKeepsItsScript() override { return false; }
   long CopyRecording(const std::string&, const std::string&) override { return -1; }
   void RemoveFile(const std::string&) override {}
 

@@ -20,9 +20,10 @@ class Recorder {
   Recorder(Runner& runner, RunnerFrontEnd& frontEnd) : runner_(runner), fe_(frontEnd) {}
 
   // --- The emulator's messages ---------------------------------------------
-  // WM_REC_START may begin a recording only while no script runs and no
-  // recording is on; the caller then moves the focus and starts it.
-  bool MayStart() const { return !recording_ && !asking_ && runner_.nRunState != RS_RUNNING; }
+  // WM_REC_START may begin a recording while none is on, also during a run
+  // (which goes on; the recording has the state once the run ends); the
+  // caller then moves the focus and starts it.
+  bool MayStart() const { return !recording_ && !asking_; }
   // WM_REC_KEY: keys count only while a recording is on. While the recorder
   // asks the user something (the session-closed question, Save As), the
   // messages that arrive meanwhile are ignored: the recording is ending.
@@ -51,7 +52,11 @@ class Recorder {
   void AddKey(const char* key, std::size_t length);
   void Backspace();
   void EndRecording();
+  // What the stop has to tell: keys lost (intact false), keys kept only in
+  // the temporary file (not saved), typed characters a script cannot carry.
+  void ReportAtStop(bool intact, bool saved, const std::string& target);
   BoxAnswer Ask(unsigned text, BoxButtons buttons);
+  BoxAnswer Tell(const std::string& message, BoxButtons buttons);
 
   Runner& runner_;
   RunnerFrontEnd& fe_;
@@ -59,8 +64,9 @@ class Recorder {
   std::size_t pendingLength_ = 0;
   std::string file_;
   bool recording_ = false;
-  int linesWritten_ = 0;  // sendkey lines that reached the file
+  long bytesWritten_ = 0;    // what the temporary file must hold
   bool linesLost_ = false;
+  unsigned quotesLeftOut_ = 0;  // typed double quotes, which no sendkey text can hold
   bool asking_ = false;  // a question or the Save As dialog is open
 };
 

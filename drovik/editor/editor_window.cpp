@@ -18,6 +18,7 @@
 #include "param_dialog_table.h"
 #include "resources/drovik/resource.h"
 #include "texts.h"
+#include "window_messages.h"
 
 namespace editor_win32 {
 namespace {
@@ -260,6 +261,7 @@ INT_PTR CALLBACK EDDIALOGPROC(HWND dlg, UINT msg, WPARAM wParam, LPARAM lParam) 
     case WM_ENTERIDLE: return OnEnterIdle(dlg, wParam);
     case WM_DESTROY: return OnDestroy();
     case WM_QUERY_EDITOR: return OnQuery(dlg, wParam, lParam);
+    case drovik::WM_ED_SETTLE_CHANGES: return Answer(dlg, theEditor && Model().KeepsItsScriptForRecording() ? 1 : 0);
     default: return FALSE;
   }
 }

@@ -15,6 +15,7 @@
 #include "script_writer.h"
 #include "status_window.h"
 #include "texts.h"
+#include "window_messages.h"
 
 namespace drovik {
 
@@ -130,8 +131,13 @@ std::optional<std::string> Win32FrontEnd::MakeTempFile(const char* prefix) {
 }
 
 bool Win32FrontEnd::AppendLines(const std::string& path, std::span<const std::string> lines) {
-  std::FILE* file = path.empty() ? nullptr : std::fopen(path.c_str(), "ab");
-  if (!file) return false;
+  // Opened, not created: a recording file that has gone stays gone, and the
+  // stop reports the lines it held.
+  std::FILE* file = path.empty() ? nullptr : std::fopen(path.c_str(), "r+b");
+  if (!file || std::fseek(file, 0, SEEK_END) != 0) {
+    if (file) std::fclose(file);
+    return false;
+  }
   bool ok = true;
   for (const std::string& line : lines) ok = runner::EdWriteLine(file, line.c_str()) == 2 && ok;
   return std::fclose(file) == 0 && ok;
@@ -139,6 +145,10 @@ bool Win32FrontEnd::AppendLines(const std::string& path, std::span<const std::st
 
 bool Win32FrontEnd::ChooseSaveScript(runner::ScriptRecord& record) {
   return EdFileSaveAs(app.hwndMain, record) != 0;
+}
+
+bool Win32FrontEnd::EditorKeepsItsScript() {
+  return app.hwndEditor && SendMessageA(app.hwndEditor, WM_ED_SETTLE_CHANGES, 0, 0) != 0;
 }
 
 long Win32FrontEnd::CopyRecording(const std::string& source, const std::string& target) {

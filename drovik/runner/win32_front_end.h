@@ -33,6 +33,7 @@ class Win32FrontEnd : public runner::RunnerFrontEnd {
   std::optional<std::string> MakeTempFile(const char* prefix) override;
   bool AppendLines(const std::string& path, std::span<const std::string> lines) override;
   bool ChooseSaveScript(runner::ScriptRecord& record) override;
+  bool EditorKeepsItsScript() override;
   long CopyRecording(const std::string& source, const std::string& target) override;
   void RemoveFile(const std::string& path) override;
 };

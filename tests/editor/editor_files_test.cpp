@@ -232,6 +232,36 @@ TEST_F(EditorFiles, ClosingAsksAboutChangesAndClearsTheRecordUnlessAScriptRuns) 
   EXPECT_STREQ(Rec().szName, "c.hcs");  // the running script keeps its record
 }
 
+TEST_F(EditorFiles, ARecordingToBeSavedMeetsTheQuestionAboutUnsavedLinesFirst) {
+  struct {
+    const char* name;
+    bool changed;
+    std::deque<Answer> answers;
+    bool copyFails;
+    bool keeps;  // the editor keeps its name and changes
+    const char* file;
+  } cases[] = {
+      {"nothing unsaved", false, {}, false, false, ""},
+      {"Yes saves the lines", true, {Answer::kYes}, false, false, "wait\r\n"},
+      {"No lets them go", true, {Answer::kNo}, false, false, ""},
+      {"Cancel keeps them", true, {Answer::kCancel}, false, true, ""},
+      {"a failed save keeps them", true, {Answer::kYes}, true, true, ""},
+  };
+  for (const auto& c : cases) {
+    WriteFile(dir + "mine.hcs", "");
+    Name("mine.hcs");
+    SetLines({"wait"});
+    Rec().fChanged = c.changed;
+    fe.messages.clear();
+    fe.answers = c.answers;
+    fe.copyFails = c.copyFails;
+    EXPECT_EQ(ed.KeepsItsScriptForRecording(), c.keeps) << c.name;
+    EXPECT_EQ(ReadFile(dir + "mine.hcs"), c.file) << c.name;
+    EXPECT_EQ(fe.messages.empty(), !c.changed) << c.name;
+    EXPECT_STREQ(Rec().szName, "mine.hcs") << c.name;
+  }
+}
+
 TEST_F(EditorFiles, InitialisationLoadsTheRunnersScript) {
   WriteFile(dir + "run.hcs", "end\r\n");
   Name("run.hcs");

@@ -49,8 +49,12 @@ std::optional<std::string> HeadlessFrontEnd::MakeTempFile(const char* prefix) {
 }
 
 bool HeadlessFrontEnd::AppendLines(const std::string& path, std::span<const std::string> lines) {
-  std::FILE* f = path.empty() ? nullptr : std::fopen(path.c_str(), "ab");
-  if (!f) return false;
+  // As the real front end: a file that has gone is not made anew.
+  std::FILE* f = path.empty() ? nullptr : std::fopen(path.c_str(), "r+b");
+  if (!f || std::fseek(f, 0, SEEK_END) != 0) {
+    if (f) std::fclose(f);
+    return false;
+  }
   bool ok = true;
   for (const std::string& line : lines) ok = std::fprintf(f, "%s\r\n", line.c_str()) >= 0 && ok;
   return std::fclose(f) == 0 && ok;

@@ -53,6 +53,10 @@ class HeadlessFrontEnd : public runner::QueuedFrontEnd {
   std::optional<std::string> MakeTempFile(const char* prefix) override;
   bool AppendLines(const std::string& path, std::span<const std::string> lines) override;
   bool ChooseSaveScript(runner::ScriptRecord& record) override;
+  bool EditorKeepsItsScript() override {
+    ++editorQuestions;
+    return editorKeepsScript;
+  }
   long CopyRecording(const std::string& source, const std::string& target) override;
   void RemoveFile(const std::string& path) override { std::remove(path.c_str()); }
 
@@ -73,6 +77,8 @@ class HeadlessFrontEnd : public runner::QueuedFrontEnd {
   std::optional<std::string> saveAs;  // the path chosen in Save As; nothing: Cancel
   int saveDialogs = 0;
   std::function<void()> onSaveDialog;  // while the Save As dialog is open
+  bool editorKeepsScript = false;      // the editor's answer before a recording is saved
+  int editorQuestions = 0;
 
  private:
   std::string label_ = " Command => ";

@@ -129,8 +129,10 @@ TEST_F(RecorderTest, BackspaceTakesBackOnlyPendingKeys) {
       {"a typed character", {"ab", "<"}, "a", ""},
       {"after a flushed line", {"a", "@E", "<", "<"}, "", "sendkey \"a@E\"\r\nwait\r\n"},
       {"after a special key", {"a", "@T", "<"}, "a", ""},
-      {"a typed @ before a character", {"a@x", "<"}, "a", ""},
-      {"a typed @ alone", {"a@", "<"}, "a", ""},
+      {"a character after a typed @", {"a@x", "<"}, "a@@", ""},
+      {"a typed @", {"a@", "<"}, "a", ""},
+      {"a special key after a typed @", {"@", "@T", "<"}, "@@", ""},
+      {"a special key after two typed @", {"@", "@", "@T", "<"}, "@@@@", ""},
       {"twice over a special key", {"ab", "@T", "<", "<"}, "a", ""},
   };
   for (const auto& c : cases) {
@@ -155,7 +157,7 @@ TEST_F(RecorderTest, UnknownGroupsAndCodesAndControlCharactersLeaveThePendingKey
     unsigned group, code;
   } unknown[] = {{0, 0x7D}, {2, 0}, {3, 1}, {4, 0}, {11, 0x7D}, {0xFFFF, 0}, {10, 0}, {7, 0xFFFF}, {1, 0x9F}};
   for (const auto& k : unknown) recorder.OnKey(0, k.group, k.code);
-  for (char c : {'\r', '\n', '\t', '\x1b'}) recorder.OnKey(c, 0, 0);
+  for (char c : {'\r', '\n', '\t', '\x1b', '\x7f'}) recorder.OnKey(c, 0, 0);
   EXPECT_STREQ(recorder.PendingKeys(), "ab");
   EXPECT_EQ(Recorded(), "");
   // The code sits in the high word, the group in the low one: group 9's
@@ -164,9 +166,16 @@ TEST_F(RecorderTest, UnknownGroupsAndCodesAndControlCharactersLeaveThePendingKey
   EXPECT_STREQ(recorder.PendingKeys(), "ab@;");
 }
 
-TEST_F(RecorderTest, AtAndDoubleQuoteAreTypedAsThemselves) {
-  Type("@\"x");
-  EXPECT_STREQ(recorder.PendingKeys(), "@\"x");
+TEST_F(RecorderTest, ATypedAtIsWrittenTwiceAndTypedDoubleQuotesAreLeftOutAndReported) {
+  // Typed live, a b @ E must replay as those four characters, not as Enter.
+  Type("ab@E\"c\"");
+  Press('E');
+  recorder.OnStop();
+  EXPECT_EQ(Saved(), "sendkey \"ab@@Ec@E\"\r\nwait\r\n");
+  ASSERT_EQ(fe.boxes.size(), 1u);
+  EXPECT_EQ(fe.boxes[0].text,
+            "A sendkey line cannot hold a double quote: the 2 typed while recording were left out of the script.");
+  EXPECT_EQ(fe.boxes[0].caption, kTitle);
 }
 
 TEST_F(RecorderTest, AFullTextIsWrittenWithoutAWaitAndAKeyNeverStraddlesTwoLines) {
@@ -181,6 +190,13 @@ TEST_F(RecorderTest, AFullTextIsWrittenWithoutAWaitAndAKeyNeverStraddlesTwoLines
   Press('T');
   EXPECT_EQ(Recorded(), written + "sendkey \"" + std::string(232, 's') + "\"\r\n");
   EXPECT_STREQ(recorder.PendingKeys(), "@T");
+
+  // A typed @ is a key of two characters as well.
+  recorder.FlushKeys(false);
+  written = Recorded();
+  Type(std::string(232, 't') + "@");
+  EXPECT_EQ(Recorded(), written + "sendkey \"" + std::string(232, 't') + "\"\r\n");
+  EXPECT_STREQ(recorder.PendingKeys(), "@@");
 }
 
 TEST_F(RecorderTest, StopWritesPendingKeysAsALastLineAndSavesTheScript) {
@@ -282,6 +298,55 @@ TEST_F(RecorderTest, KeysThatCannotBeWrittenAreReportedAtTheStop) {
   EXPECT_EQ(runner.nRunState, runner::RS_IDLE);
 }
 
+TEST_F(RecorderTest, ARecordingFileDeletedMidwayIsNotMadeAnewAndTheLossIsReported) {
+  for (bool keysAfterwards : {true, false}) {
+    recorder.DiscardRecording();
+    fe.boxes.clear();
+    recorder.StartRecording();
+    Type("ab");
+    Press('E');
+    std::filesystem::remove(recorder.RecordingFile());
+    if (keysAfterwards) {
+      Type("cd");
+      Press('E');
+      EXPECT_FALSE(std::filesystem::exists(recorder.RecordingFile()));
+    }
+    recorder.OnStop();
+    ASSERT_EQ(fe.boxes.size(), 1u) << keysAfterwards;
+    EXPECT_EQ(fe.boxes[0].text, kKeysLost);
+  }
+}
+
+TEST_F(RecorderTest, AFailedCopyNamesTheTemporaryFileThatKeepsTheKeys) {
+  Type("ab");
+  Press('E');
+  fe.saveAs = TestDir() + "no such folder/rec.hcs";
+  recorder.OnStop();
+  ASSERT_EQ(fe.boxes.size(), 1u);
+  EXPECT_EQ(fe.boxes[0].text, "The recorded keystrokes could not be copied into " + *fe.saveAs +
+                                  ".\nThey are kept in " + recorder.RecordingFile() + ".");
+  EXPECT_EQ(Recorded(), "sendkey \"ab@E\"\r\nwait\r\n");
+  EXPECT_EQ(runner.nRunState, runner::RS_IDLE);
+}
+
+TEST_F(RecorderTest, TheEditorsUnsavedLinesKeepTheirNameWhenTheEditorSaysSo) {
+  for (bool keeps : {false, true}) {
+    recorder.DiscardRecording();
+    recorder.StartRecording();
+    runner::ScriptRecord& rec = *runner.pScriptRec();
+    ASSERT_TRUE(rec.SetPath(TestDir() + "mine.hcs"));
+    rec.fChanged = 1;
+    fe.editorKeepsScript = keeps;
+    Type("ab");
+    recorder.OnStop();
+    EXPECT_EQ(Saved(), "sendkey \"ab\"\r\n") << keeps;
+    EXPECT_EQ(runner.ScriptPath(), keeps ? TestDir() + "mine.hcs" : *fe.saveAs) << keeps;
+    EXPECT_EQ(rec.fChanged, keeps ? 1 : 0) << keeps;
+    std::filesystem::remove(*fe.saveAs);
+  }
+  EXPECT_EQ(fe.editorQuestions, 2);
+}
+
 TEST_F(RecorderTest, NoTemporaryFileLosesEveryLineAndSaysSo) {
   recorder.DiscardRecording();
   fe.tempDir = TestDir() + "missing/";
@@ -295,7 +360,7 @@ TEST_F(RecorderTest, NoTemporaryFileLosesEveryLineAndSaysSo) {
   EXPECT_EQ(Saved(), "");
 }
 
-TEST_F(RecorderTest, StartIsRefusedDuringARunAndARunDuringARecordingReturnsToRecording) {
+TEST_F(RecorderTest, ARunDuringARecordingAndARecordingStartedDuringARunBothKeepTheirKeys) {
   // A run from the editor's Execute! while recording: the run has the state
   // while it lasts, the recording afterwards.
   RunBlock({"setctr 5"});
@@ -303,11 +368,27 @@ TEST_F(RecorderTest, StartIsRefusedDuringARunAndARunDuringARecordingReturnsToRec
   EXPECT_EQ(runner.nRunState, runner::RS_RECORDING);
   EXPECT_TRUE(recorder.Recording());
 
+  // The emulator starts a recording while a script runs: the run goes on,
+  // the keys are recorded, and the stop saves them.
   recorder.DiscardRecording();
-  runner.nRunState = runner::RS_RUNNING;
-  EXPECT_FALSE(recorder.MayStart());
-  runner.nRunState = runner::RS_IDLE;
-  EXPECT_TRUE(recorder.MayStart());
+  bool started = false;
+  fe.onPump = [&] {
+    if (started) return;
+    started = true;
+    ASSERT_TRUE(recorder.MayStart());
+    recorder.StartRecording();
+    EXPECT_EQ(runner.nRunState, runner::RS_RUNNING);
+    Type("ab");
+    Press('E');
+  };
+  RunBlock({"setctr 1", "setctr 2"});
+  EXPECT_EQ(runner.ctr, 2);
+  EXPECT_EQ(runner.nRunState, runner::RS_RECORDING);
+  EXPECT_EQ(fe.title, "Recording...");
+  recorder.OnStop();
+  EXPECT_EQ(Saved(), "sendkey \"ab@E\"\r\nwait\r\n");
+  EXPECT_EQ(runner.nRunState, runner::RS_IDLE);
+  EXPECT_TRUE(fe.boxes.empty());
 }
 
 TEST(RecorderStartup, RecordingOptionWaitsForAStartAndAStopBeforeItReturnsToIdle) {

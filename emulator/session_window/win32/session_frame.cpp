@@ -195,8 +195,9 @@ LRESULT OnSysKey(HWND hwnd, UINT msg, WPARAM virtualKey, LPARAM lParam) {
 }
 
 LRESULT OnChar(HWND hwnd, WPARAM character) {
-  // Control characters come from keys handled as key-downs (Enter, Tab...).
-  if (character >= 0x20 && character <= 0xFF) Press(hwnd, cobbret::Key{nullptr, static_cast<char>(character)});
+  // Control characters come from keys handled as key-downs (Enter, Tab...);
+  // DEL (Ctrl+Backspace) is no key of a 3270.
+  if (character >= 0x20 && character <= 0xFF && character != 0x7F) Press(hwnd, cobbret::Key{nullptr, static_cast<char>(character)});
   return 0;
 }
 

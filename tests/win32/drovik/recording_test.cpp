@@ -84,6 +84,31 @@ TEST_F(DrovikRecording, KeysBecomeLinesOfTheScriptChosenInSaveAs) {
   EXPECT_TRUE(NewRecordingFiles().empty());
 }
 
+TEST_F(DrovikRecording, ARecordingFileDeletedMidwayIsNotMadeAnewAndTheStopReportsTheLoss) {
+  Type("ab");
+  Post(runner::WM_REC_KEY, 0, kEnter);
+  ASSERT_EQ(NewRecordingFiles().size(), 1u);
+  char dir[MAX_PATH];
+  GetTempPathA(sizeof dir, dir);
+  std::string temp = dir + *NewRecordingFiles().begin();
+  ASSERT_TRUE(gui::WaitUntil([&] { return !gui::ReadWholeFile(temp).empty(); }));
+  ASSERT_TRUE(DeleteFileA(temp.c_str()));
+  Type("cd");
+  Post(runner::WM_REC_KEY, 0, kEnter);
+  std::string script = ScriptDir() + "short.hcs";
+  DeleteFileA(script.c_str());
+  Post(runner::WM_REC_STOP);
+  HWND dialog = gui::WaitForDialog(d.Pid(), "Save As");
+  ASSERT_NE(dialog, nullptr);
+  ASSERT_TRUE(gui::AcceptFileDialog(dialog, script));
+  HWND box = gui::WaitForDialog(d.Pid(), kTitle);
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(gui::MessageBoxText(box), "Some recorded keystrokes could not be written and are lost.");
+  gui::PressButton(box, IDOK);
+  ASSERT_TRUE(d.WaitRunState(1));
+  EXPECT_EQ(GetFileAttributesA(temp.c_str()), INVALID_FILE_ATTRIBUTES);
+}
+
 TEST_F(DrovikRecording, CancelInSaveAsDeletesTheRecording) {
   Type("ab");
   StopAndSaveAs("");

@@ -149,6 +149,40 @@ TEST_F(EditorEditMenu, ExecuteDuringARecordingRunsAndTheRecordingGoesOn) {
   EXPECT_EQ(gui::ReadWholeFile(script), "sendkey \"ab\"\r\n");
 }
 
+// Saving a recording names the current script; lines typed in the editor
+// meet the editor's question first and are never dropped in silence.
+TEST_F(EditorEditMenu, ARecordingSavedOverUnsavedEditorLinesAsksAboutThemFirst) {
+  Load({"wait"});
+  std::string mine = drovik_test::ScriptDir() + "edit.hcs";
+  struct {
+    int answer;
+    const char* recording;
+    const char* mine;  // the editor's file afterwards
+    bool changed;      // the editor's lines still count as unsaved
+  } cases[] = {
+      {IDCANCEL, "kept.hcs", "wait\r\n", true},
+      {IDYES, "saved.hcs", "wait\r\nend\r\nend\r\n", false},
+  };
+  for (const auto& c : cases) {
+    ASSERT_TRUE(ed.DoubleClickKeyword("end"));
+    ASSERT_TRUE(gui::WaitUntil([&] { return ed.Changed(); }));
+    PostMessageA(d.Main(), runner::WM_REC_START, 0, 0);
+    ASSERT_TRUE(d.WaitRunState(2));
+    PostMessageA(d.Main(), runner::WM_REC_KEY, 'a', 0);
+    std::string script = drovik_test::ScriptDir() + c.recording;
+    DeleteFileA(script.c_str());
+    PostMessageA(d.Main(), runner::WM_REC_STOP, 0, 0);
+    EXPECT_EQ(ed.AnswerBox(c.answer), "edit.hcs\nThis file has changed.\n\nSave current changes?");
+    HWND dialog = gui::WaitForDialog(d.Pid(), "Save As");
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(gui::AcceptFileDialog(dialog, script));
+    ASSERT_TRUE(d.WaitRunState(1));
+    EXPECT_EQ(gui::ReadWholeFile(script), "sendkey \"a\"\r\n") << c.recording;
+    EXPECT_EQ(gui::ReadWholeFile(mine), c.mine) << c.recording;
+    EXPECT_EQ(ed.Changed(), c.changed) << c.recording;
+  }
+}
+
 // The run takes the run state over from the recording, but the runner
 // stays an icon that its system menu can neither open nor close, and the
 // recording is still on when the run ends.
