@@ -29,6 +29,9 @@ class Backend {
 
   // The keyboard lock now, after whatever the host did meanwhile.
   virtual KeyboardLock Lock() = 0;
+  // The keyboard lock right after a screen read. A backend whose every
+  // read brings the lock along answers from that, without asking again.
+  virtual KeyboardLock LockAfterRead() { return Lock(); }
   // One key as the operator would press it.
   virtual KeyStatus SendKey(const Key& key) = 0;
   // Keys in order, as far as they are taken: the first one refused ends

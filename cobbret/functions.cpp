@@ -15,14 +15,24 @@ using namespace hllapi;
 // The code that tells the caller how the keyboard stands after a call that
 // did its work: 4 while the host has not answered, 5 while input is refused,
 // 1 when the connection to the host is lost.
-std::uint16_t KeyboardCode(Backend& backend) {
-  if (!backend.Alive()) return kNotConnected;
-  switch (backend.Lock()) {
+std::uint16_t CodeOfLock(KeyboardLock lock) {
+  switch (lock) {
     case KeyboardLock::kWaiting: return kBusy;
     case KeyboardLock::kOperatorError: return kInputInhibited;
     case KeyboardLock::kNone: break;
   }
   return kOk;
+}
+
+std::uint16_t KeyboardCode(Backend& backend) {
+  if (!backend.Alive()) return kNotConnected;
+  return CodeOfLock(backend.Lock());
+}
+
+// The same after a screen read, which may have brought the lock along.
+std::uint16_t KeyboardCodeAfterRead(Backend& backend) {
+  if (!backend.Alive()) return kNotConnected;
+  return CodeOfLock(backend.LockAfterRead());
 }
 
 // The caller's string: its length counts under STRLEN; under STREOT it ends
@@ -102,7 +112,7 @@ std::uint16_t CopyPresentationSpace(Client& c, Request& r) {
   if (!r.data) return kSystemError;
   std::string text = backend->ScreenText(c.params.attributes);
   std::memcpy(r.data, text.data(), text.size());
-  return KeyboardCode(*backend);
+  return KeyboardCodeAfterRead(*backend);
 }
 
 std::uint16_t SearchPresentationSpace(Client& c, Request& r) {
@@ -144,7 +154,7 @@ std::uint16_t CopyPresentationSpaceToString(Client& c, Request& r) {
   std::string part = backend->ScreenPart(position - 1, r.length, c.params.attributes);
   // Only the characters asked for: whatever the buffer held behind them stays.
   std::memcpy(r.data, part.data(), r.length);
-  return KeyboardCode(*backend);
+  return KeyboardCodeAfterRead(*backend);
 }
 
 std::uint16_t SetSessionParameters(Client& c, Request& r) {

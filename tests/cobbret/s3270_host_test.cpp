@@ -243,6 +243,8 @@ TEST_F(EchoHostTest, ProtectedFieldsLockTheKeyboardUntilReset) {
   // Home is the name field; one left is its attribute, protected.
   EXPECT_EQ(s.Rc(kSendKey, "@0@Lx"), kInputInhibited);
   EXPECT_EQ(s.Rc(kWait), kInputInhibited);
+  EXPECT_EQ(s.Rc(kCopyPresentationSpace), kInputInhibited);
+  EXPECT_EQ(s.Call(kCopyPresentationSpaceToString, "####", 81).rc, kInputInhibited);
   EXPECT_EQ(s.Rc(kConnect, "A"), kInputInhibited);
   EXPECT_EQ(s.Rc(kReserve), kInputInhibited);
   // Under AUTORESET the next string starts with a Reset.

@@ -25,6 +25,8 @@ class S3270Backend : public Backend {
   void Close() override;
   bool Alive() override;
   KeyboardLock Lock() override;
+  // Every reply's status line holds the keyboard.
+  KeyboardLock LockAfterRead() override { return LockFromStatus(); }
   KeyStatus SendKey(const Key& key) override;
   KeyStatus SendKeys(std::span<const Key> keys) override;
   KeyboardLock WaitForHost(std::optional<Duration> timeout) override;
