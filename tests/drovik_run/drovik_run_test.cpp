@@ -25,8 +25,12 @@ std::string ReadFile(const fs::path& path) {
   return text.str();
 }
 
+// In the build folder: several checkouts run these tests on one machine at
+// once, and a shared temporary folder would let one read another's files.
+fs::path Dir() { return fs::path(TESSARIN_BINARY_DIR) / "test-files" / "drovik-run-tests"; }
+
 std::string WriteScript(const std::string& name, std::initializer_list<const char*> lines) {
-  return drovik_run_test::WriteScript(fs::temp_directory_path() / "drovik-run-tests", name, lines);
+  return drovik_run_test::WriteScript(Dir(), name, lines);
 }
 
 const char* kTitle = "+ Korvane 3270 HLLAPI Tessarin\n";
@@ -101,7 +105,7 @@ TEST(DrovikRun, ScriptsThatEndOrFail) {
 }
 
 TEST(DrovikRun, ALastLineWithoutItsLineEndIsNotRun) {
-  fs::path path = fs::temp_directory_path() / "drovik-run-tests" / "noeol.hcs";
+  fs::path path = Dir() / "noeol.hcs";
   fs::create_directories(path.parent_path());
   std::ofstream(path, std::ios::binary) << "display \"kept\"\r\ndisplay \"dropped\"";
   Result run = RunTool("*=demo", path.string());

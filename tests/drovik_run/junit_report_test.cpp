@@ -30,7 +30,8 @@ Result DrovikRun(const std::string& sessions, const std::string& arguments) {
   return drovik_run_test::RunTool(sessions, arguments, "2>/dev/null");
 }
 
-fs::path Dir() { return fs::temp_directory_path() / "drovik-run-junit"; }
+// In the build folder, not a temporary folder that other checkouts' runs share.
+fs::path Dir() { return fs::path(TESSARIN_BINARY_DIR) / "test-files" / "drovik-run-junit"; }
 
 std::string WriteScript(const std::string& name, std::initializer_list<const char*> lines) {
   return drovik_run_test::WriteScript(Dir(), name, lines);
