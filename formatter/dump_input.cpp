@@ -71,13 +71,6 @@ std::size_t MemoryInput::Fetch(std::uint8_t* to, std::size_t size) {
   return n;
 }
 
-std::size_t MemoryInput::ReadAt(std::uint64_t offset, std::uint8_t* to, std::size_t size) const {
-  if (offset >= size_) return 0;
-  const std::size_t n = std::min<std::uint64_t>(size, size_ - offset);
-  std::memcpy(to, bytes_ + offset, n);
-  return n;
-}
-
 std::size_t FileInput::Fetch(std::uint8_t* to, std::size_t size) {
   std::size_t got = std::fread(to, 1, size, file_);
   if (got == 0 && std::ferror(file_)) Fail();

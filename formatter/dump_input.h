@@ -31,13 +31,6 @@ class DumpInput {
   const std::uint8_t* BorrowUpTo(std::size_t size, std::size_t& got);
   // Bytes read so far: the offset of the next byte from where the input began.
   std::uint64_t Position() const { return position_; }
-  // True when ReadAt works: another thread may then read bytes the reading
-  // in order has passed, without a copy from this input's buffer.
-  virtual bool CanReadAt() const { return false; }
-  // Copies up to size bytes from offset (as Position counts); fewer only
-  // at the end of the input or after an error. Safe beside the reading in
-  // order and beside other ReadAt calls.
-  virtual std::size_t ReadAt(std::uint64_t, std::uint8_t*, std::size_t) const { return 0; }
   // True when the input could not be read (as opposed to having ended).
   bool Failed() const { return failed_; }
   // The errno of the failure, kept since the reading may run on another thread.
@@ -68,9 +61,6 @@ class DumpInput {
 class MemoryInput : public DumpInput {
  public:
   MemoryInput(const std::uint8_t* bytes, std::size_t size) : bytes_(bytes), size_(size) {}
-
-  bool CanReadAt() const override { return true; }
-  std::size_t ReadAt(std::uint64_t offset, std::uint8_t* to, std::size_t size) const override;
 
  protected:
   std::size_t Fetch(std::uint8_t* to, std::size_t size) override;

@@ -16,6 +16,10 @@ namespace {
 // and every thread more costs its start and the fresh memory it fills.
 constexpr unsigned kMostWorkers = 4;
 
+// Every batch handed on may wake a thread that sleeps: a batch of a few
+// blocks of text keeps those wakes a small part of the work.
+constexpr std::size_t kBlocksABatch = 4;
+
 // Batch n of the dump goes through place n of a ring, modulo its size:
 // the reader fills it once batch n - size is written, worker n modulo the
 // workers formats it, and the writer writes it, in the order of the dump.
@@ -43,7 +47,7 @@ class Pipeline {
   void Read();
   void Work(unsigned worker);
 
-  BatchReader reader_;  // Next on the reader thread, Fetch on the workers
+  BatchReader reader_;  // on the reader thread
   const unsigned workers_;
   std::vector<std::unique_ptr<Place>> ring_;
   std::vector<std::thread> threads_;
@@ -77,7 +81,6 @@ void Pipeline::Work(unsigned worker) {
   for (std::size_t n = worker; !stop_; n += workers_) {
     Place& place = PlaceOf(n);
     if (!place.read.WaitFor(n + 1) || stop_) return;
-    reader_.Fetch(place.batch);
     FormatBatch(place.batch);
     place.formatted.Raise(n + 1);
   }
@@ -110,7 +113,7 @@ void Pipeline::Stop() {
 
 ReadStatus FormatRecords(DumpInput& in, LineOutput& out, FormatProgress* progress, unsigned workers) {
   if (workers == 0) workers = std::clamp(std::thread::hardware_concurrency(), 1u, kMostWorkers);
-  Pipeline pipeline(in, workers, out.BlockSize());
+  Pipeline pipeline(in, workers, kBlocksABatch * out.BlockSize());
   pipeline.Start();
   const ReadStatus end = pipeline.Write(out, progress);
   pipeline.Stop();

@@ -12,6 +12,8 @@ namespace {
 
 constexpr std::size_t kHeader = dump::kRecordHeaderSize;
 constexpr std::size_t kLargestRecord = kHeader + 0xFFFF;
+// The least a read asks for once the batch has had what was judged enough.
+constexpr std::size_t kTopUp = 4096;
 
 // The text bound of a record is at least five times its bytes, so the
 // records read before a batch reaches its limit hold under a fifth of it.
@@ -52,19 +54,15 @@ void FormatBatch(RecordBatch& batch) {
   batch.ForEachRecord([&](const TraceRecord& rec) { RenderRecord(r, rec); });
 }
 
-BatchReader::BatchReader(DumpInput& in, std::size_t textLimit) : in_(in), atOffsets_(in.CanReadAt()) {
-  if (atOffsets_) {
-    scanCapacity_ = RecordBatch::CapacityFor(textLimit);
-    own_.reset(new std::uint8_t[scanCapacity_]);
-    scan_ = own_.get();
-  }
-}
+BatchReader::BatchReader(DumpInput& in, std::size_t textLimit)
+    : in_(in), scanCapacity_(RecordBatch::CapacityFor(textLimit)) {}
 
 bool BatchReader::Hold(std::size_t need, std::size_t want) {
   // Never more than the capacity (see above); a short read means the end.
   if (need > scanCapacity_) return false;
   while (scanned_ < need && !ended_) {
-    const std::size_t ask = std::min(std::max(need, want), scanCapacity_) - scanned_;
+    // Past what was judged enough, small reads, so little is read too far.
+    const std::size_t ask = std::min(std::max({need, want, scanned_ + kTopUp}), scanCapacity_) - scanned_;
     const std::size_t got = in_.ReadDirect(scan_ + scanned_, ask);
     scanned_ += got;
     if (got < ask) ended_ = true;  // fewer only at the end or after an error
@@ -73,18 +71,15 @@ bool BatchReader::Hold(std::size_t need, std::size_t want) {
 }
 
 void BatchReader::Next(RecordBatch& batch) {
-  if (!atOffsets_) {
-    scan_ = batch.Bytes();
-    scanCapacity_ = RecordBatch::CapacityFor(batch.textLimit);
-  }
-  batch.offset = in_.Position() - carry_.size();
-  if (!carry_.empty()) std::memcpy(scan_, carry_.data(), carry_.size());
-  scanned_ = carry_.size();
+  std::uint8_t* block = batch.Bytes();
+  if (carry_) std::memcpy(block, scan_ + carryFrom_, carry_);
+  scan_ = block;
+  scanned_ = carry_;
   batch.cut.reset();
   batch.end = ReadStatus::kRecord;
-  const std::size_t want = InputFor(batch.textLimit);
   std::size_t at = 0, text = 0;
   while (text < batch.textLimit) {
+    const auto want = at + static_cast<std::size_t>(static_cast<double>(batch.textLimit - text) * bytesPerText_);
     // The marker alone tells the end of the dump, then the header, then the data.
     if (!Hold(at + 1, want) || !dump::IsMarker(scan_[at])) {
       batch.end = Status(ReadStatus::kEnd);
@@ -104,16 +99,11 @@ void BatchReader::Next(RecordBatch& batch) {
     at += kHeader + h.length;
     text += MaxRecordText(h.length);
   }
-  carry_.assign(scan_ + at, scan_ + scanned_);
+  if (text >= batch.textLimit) bytesPerText_ = static_cast<double>(at) / static_cast<double>(text);
+  carryFrom_ = at;
+  carry_ = scanned_ - at;
   batch.size = at;
-  batch.toFetch = atOffsets_;
   batch.timeBase = timeBase_;
-}
-
-void BatchReader::Fetch(RecordBatch& batch) const {
-  if (!batch.toFetch) return;
-  batch.size = in_.ReadAt(batch.offset, batch.Bytes(), batch.size);
-  batch.toFetch = false;
 }
 
 }  // namespace pellucor

@@ -52,11 +52,8 @@ class RecordBatch {
   void ForEachRecord(Fn fn) const;
 
   const std::size_t textLimit;
-  // Whole records as the dump holds them, headers and data, from offset in
-  // the input on; when toFetch, still to be read there.
+  // Whole records as the dump holds them, headers and data.
   std::size_t size = 0;
-  std::uint64_t offset = 0;
-  bool toFetch = false;
   std::optional<dump::RecordHeader> cut;  // a record the dump ends inside: not formatted
   std::optional<std::uint32_t> timeBase;  // the dump's, once a record has set it
   ReadStatus end = ReadStatus::kRecord;   // how reading stopped after it; kRecord: more follow
@@ -89,20 +86,20 @@ void RecordBatch::ForEachRecord(Fn fn) const {
 // after another through one context.
 void FormatBatch(RecordBatch& batch);
 
-// Reads a dump batch after batch in blocks of its own, looking at no more
-// than the record headers, and keeps the time base from one to the next.
-// From an input that can be read at any offset it reads into a block of
-// its own that stays in its cache, and leaves the batch's bytes to Fetch on
-// the thread that formats them, so the reading in order copies each byte
-// only once and the other copies run side by side.
+// Reads a dump batch after batch, each straight into the batch's own block,
+// looking at no more than the record headers, and keeps the time base from
+// one to the next. Each byte of the dump is copied once, but for what a read
+// took past the batch's last record, which goes to the front of the next
+// batch: the reads ask for about what the batch will hold, judged by the
+// batches before it, so that stays a small part.
 class BatchReader {
  public:
   BatchReader(DumpInput& in, std::size_t textLimit);
 
-  // The next records: at least one unless the dump ends.
+  // The next records: at least one unless the dump ends. What was read past
+  // them is taken from the batch at the next call, so until then nothing
+  // may write to it.
   void Next(RecordBatch& batch);
-  // Reads the bytes of a batch that Next left toFetch; any thread.
-  void Fetch(RecordBatch& batch) const;
 
  private:
   // True once the scan block holds need bytes, reading at least up to want.
@@ -110,14 +107,16 @@ class BatchReader {
   ReadStatus Status(ReadStatus ok) const { return in_.Failed() ? ReadStatus::kReadFailed : ok; }
 
   DumpInput& in_;
-  const bool atOffsets_;             // the input can be read at any offset
-  std::unique_ptr<std::uint8_t[]> own_;  // the scan block when atOffsets_
-  std::uint8_t* scan_ = nullptr;     // where the next records are read: own_ or a batch's bytes
+  std::uint8_t* scan_ = nullptr;     // the block of the batch being read
   std::size_t scanCapacity_ = 0;
   std::size_t scanned_ = 0;          // bytes in the scan block
   bool ended_ = false;               // the input has given all it has
-  std::vector<std::uint8_t> carry_;  // read past the last batch's records
+  std::size_t carryFrom_ = 0;        // in the scan block, read past the last batch's records
+  std::size_t carry_ = 0;            // bytes of them
   std::optional<std::uint32_t> timeBase_;
+  // Dump bytes per byte of text bound in the batches so far; at first the
+  // most there can be, as every record's bound is at least five times its bytes.
+  double bytesPerText_ = 0.2;
 };
 
 }  // namespace pellucor

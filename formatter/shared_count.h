@@ -1,15 +1,14 @@
 // A count that only grows and that another thread waits to reach. Reading
 // and raising it take no lock; a raise takes the lock and wakes only when a
 // thread is asleep on it, so handing on work costs next to nothing while
-// both sides keep up.
+// both sides keep up. A thread that must wait sleeps at once: looking again
+// and again would only take the processor from the threads doing the work.
 #pragma once
 
 #include <atomic>
-#include <chrono>
 #include <condition_variable>
 #include <cstddef>
 #include <mutex>
-#include <thread>
 
 namespace pellucor {
 
@@ -29,33 +28,17 @@ class SharedCount {
   // Waits until the count reaches n (true) or is closed below it (false).
   // One thread at a time waits on a count.
   bool WaitFor(std::size_t n) {
-    // When the other side was only a few microseconds away last time,
-    // looking again a while, handing the processor on each time, spares
-    // both sides the sleep and the wake; when it was far, looking would
-    // only take the processor from the threads that do the work.
-    if (lookFirst_) {
-      for (int i = 0; i < kLooks; ++i) {
-        if (Value() >= n || closed_.load()) return Value() >= n;
-        std::this_thread::yield();
-      }
-    }
     if (Value() >= n) return true;
-    const auto start = std::chrono::steady_clock::now();
     std::unique_lock lock(mutex_);
     // Counted before the count is looked at again, and the raise looks at
     // the sleepers after it stores: one of the two sees the other.
     sleepers_.fetch_add(1);
     changed_.wait(lock, [&] { return value_.load() >= n || closed_.load(); });
     sleepers_.fetch_sub(1);
-    lookFirst_ = std::chrono::steady_clock::now() - start < kShortWait;
     return value_.load() >= n;
   }
 
  private:
-  static constexpr int kLooks = 100;
-  // About what the looks take: a wait this short they would have spared.
-  static constexpr std::chrono::microseconds kShortWait{100};
-
   void Wake() {
     if (sleepers_.load() == 0) return;
     // Taking the lock waits for a sleeper between its look and its sleep.
@@ -66,7 +49,6 @@ class SharedCount {
   std::atomic<std::size_t> value_{0};
   std::atomic<bool> closed_{false};
   std::atomic<int> sleepers_{0};
-  bool lookFirst_ = true;  // the waiting thread's alone
   std::mutex mutex_;
   std::condition_variable changed_;
 };

@@ -3,6 +3,7 @@
 // the number of workers, the size of the batches and the kind of input.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <random>
 #include <tuple>
@@ -53,18 +54,36 @@ Formatted Serially(const std::vector<std::uint8_t>& dump) {
   return f;
 }
 
-// From memory (read at any offset) or from a stream (read only in order).
-Formatted Threaded(const std::vector<std::uint8_t>& dump, unsigned workers, std::size_t block, bool stream) {
+enum class Input { kMemory, kFile, kPieces };
+
+// Memory whose every read gives at most a few hundred bytes, as a pipe may.
+class PiecesInput : public MemoryInput {
+ public:
+  using MemoryInput::MemoryInput;
+
+ protected:
+  std::size_t Fetch(std::uint8_t* to, std::size_t size) override {
+    return MemoryInput::Fetch(to, std::min<std::size_t>(size, 1 + rng_() % 700));
+  }
+
+ private:
+  std::mt19937 rng_{11};
+};
+
+Formatted Threaded(const std::vector<std::uint8_t>& dump, unsigned workers, std::size_t block, Input input) {
   StringOutput out(block);
   Seen seen;
   Formatted f;
-  if (stream) {
+  if (input == Input::kFile) {
     std::FILE* file = std::tmpfile();
     std::fwrite(dump.data(), 1, dump.size(), file);
     std::rewind(file);
     FileInput in(file);
     f.end = FormatRecords(in, out, &seen, workers);
     std::fclose(file);
+  } else if (input == Input::kPieces) {
+    PiecesInput in(dump.data(), dump.size());
+    f.end = FormatRecords(in, out, &seen, workers);
   } else {
     MemoryInput in(dump.data(), dump.size());
     f.end = FormatRecords(in, out, &seen, workers);
@@ -74,6 +93,8 @@ Formatted Threaded(const std::vector<std::uint8_t>& dump, unsigned workers, std:
   f.progress = seen.records;
   return f;
 }
+
+constexpr Input kInputs[] = {Input::kMemory, Input::kFile, Input::kPieces};
 
 // Every kind, lengths from none to the largest, ticks that wrap and jump,
 // and a record of an unknown kind first, which must not set the time base.
@@ -103,11 +124,12 @@ TEST(FormatRecords, GivesTheSerialTextAndProgressForAnyWorkersBatchesAndInput) {
   ASSERT_EQ(serial.end, ReadStatus::kEnd);
   for (unsigned workers : {1u, 2u, 5u})
     for (std::size_t block : {std::size_t{640}, std::size_t{20000}, std::size_t{1} << 18})
-      for (bool stream : {false, true}) {
-        const Formatted got = Threaded(dump, workers, block, stream);
+      for (Input input : kInputs) {
+        const Formatted got = Threaded(dump, workers, block, input);
+        const int i = static_cast<int>(input);
         EXPECT_EQ(got.end, ReadStatus::kEnd);
-        EXPECT_TRUE(got.text == serial.text) << workers << " " << block << " " << stream;
-        EXPECT_EQ(got.progress, serial.progress) << workers << " " << block << " " << stream;
+        EXPECT_TRUE(got.text == serial.text) << workers << " " << block << " " << i;
+        EXPECT_EQ(got.progress, serial.progress) << workers << " " << block << " " << i;
       }
 }
 
@@ -118,11 +140,11 @@ TEST(FormatRecords, ADumpCutAnywhereEndsAsTheSerialReadingDoes) {
     const std::size_t cut = rng() % whole.size();
     const std::vector<std::uint8_t> dump(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(cut));
     const Formatted serial = Serially(dump);
-    for (bool stream : {false, true}) {
-      const Formatted got = Threaded(dump, 3, 4096, stream);
+    for (Input input : kInputs) {
+      const Formatted got = Threaded(dump, 3, 4096, input);
       EXPECT_EQ(got.end, serial.end) << cut;
-      EXPECT_TRUE(got.text == serial.text) << cut << " " << stream;
-      EXPECT_EQ(got.progress, serial.progress) << cut << " " << stream;
+      EXPECT_TRUE(got.text == serial.text) << cut << " " << static_cast<int>(input);
+      EXPECT_EQ(got.progress, serial.progress) << cut << " " << static_cast<int>(input);
     }
   }
 }

@@ -124,8 +124,9 @@ TEST(FormatTrace, FailedWriteStopsTheLoop) {
   FailingOutput out(0);
   EXPECT_EQ(FormatTrace(in, out, kDate, &progress), FormatResult::kWriteFailed);
   EXPECT_EQ(out.stored, 0u);
-  // The loop stops at the first failed block: about one block of lines.
-  EXPECT_LT(progress.records, 30);
+  // The loop stops at the first failed batch: a few blocks of lines, far
+  // from all 1000 records.
+  EXPECT_LT(progress.records, 120);
 
   // A failure noticed only by the last flush counts too.
   auto small = DumpBuilder().Record('S', 2, Vpl(0x0C)).Done();

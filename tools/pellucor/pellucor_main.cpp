@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "dump_file_input.h"
+#include "dump_input.h"
 #include "format_trace.h"
 #include "tools/common/output_file.h"
 #include "pcap_command.h"
@@ -52,7 +52,7 @@ int main(int argc, char** argv) {
   }
   std::FILE* out = IsStdio(outName) ? stdout : file.stream();
 
-  pellucor_tool::DumpFileInput input(in);
+  pellucor::FileInput input(in);
   pellucor::FileOutput output(out);
   errno = 0;
   pellucor::FormatResult result = pellucor::FormatTrace(input, output, pellucor::CurrentHeaderDate());
