@@ -27,7 +27,7 @@ IfFields ReadBackIf(const char* arguments) {
   runner::IfCondition c;
   if (!arguments || !runner::ParseIfCondition(arguments, &c)) return f;
   // Only the register written exactly as the ret button's caption checks it.
-  f.ctr = std::strcmp(c.registerName, PARAM_TEXT_RET) != 0;
+  f.ctr = std::strcmp(c.registerName, LINE_TEXT_RET) != 0;
   f.op = c.op;
   f.value = NumberText(c.number);
   f.label = Kept(c.label, kLabelFieldSize);

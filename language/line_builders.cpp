@@ -1,5 +1,6 @@
 #include "line_builders.h"
 
+#include "line_words.h"
 #include "texts.h"
 
 namespace runner {
@@ -22,12 +23,13 @@ std::string WaitLine() { return Keyword(IDS_KW_WAIT); }
 std::string GotoLine(std::string_view label) { return Keyword(IDS_KW_GOTO) + " " + std::string(label); }
 
 std::string IfLine(bool ctr, char op, int value, std::string_view label) {
-  return Keyword(IDS_KW_IF) + (ctr ? " ctr " : " ret ") + op + " " + Number(value) + " goto " + std::string(label);
+  return Keyword(IDS_KW_IF) + " " + (ctr ? LINE_TEXT_CTR : LINE_TEXT_RET) + " " + op + " " + Number(value) + " goto " +
+         std::string(label);
 }
 
-std::string LabelLine(std::string_view name) { return std::string(name) + ":"; }
+std::string LabelLine(std::string_view name) { return std::string(name) + LINE_TEXT_COLON; }
 
-std::string CommentLine(std::string_view text) { return "# " + std::string(text); }
+std::string CommentLine(std::string_view text) { return LINE_TEXT_COMMENT_MARK " " + std::string(text); }
 
 std::string SetCtrLine(int value) { return Keyword(IDS_KW_SETCTR) + " " + Number(value); }
 
@@ -35,7 +37,7 @@ std::string SetColsLine(int columns) { return Keyword(IDS_KW_SETCOLS) + " " + Nu
 
 std::string DisplayLine(DisplayKind kind, std::string_view text) {
   if (kind == kDisplayText) return QuotedLine(IDS_KW_DISPLAY, text);
-  return Keyword(IDS_KW_DISPLAY) + (kind == kDisplayPs ? " ps" : " ctr ret");
+  return Keyword(IDS_KW_DISPLAY) + " " + (kind == kDisplayPs ? LINE_TEXT_PS : LINE_TEXT_COUNTERS);
 }
 
 std::string SearchAtOffsetLine(std::string_view text, int offset) {

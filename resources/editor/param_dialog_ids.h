@@ -1,9 +1,12 @@
 /* Templates and control numbers of the editor's parameter dialogs, shared by
    their .rc file, their dialog procedures and the portable line builders.
    The caption texts below end up in built lines, so they have their home
-   here and the templates use them by name. */
+   here (or, for the words of the script language, in line_words.h) and the
+   templates use them by name. */
 #ifndef PARAM_DIALOG_IDS_H
 #define PARAM_DIALOG_IDS_H
+
+#include "line_words.h"
 
 /* Dialog templates, by the command table's dialog numbers */
 #define IDD_PARAM_CONNECT 11
@@ -103,12 +106,6 @@
 #define IDC_WAITFOR_TARGET_LABEL 102
 
 /* Control texts that built lines are made of */
-#define PARAM_TEXT_RET "ret"
-#define PARAM_TEXT_CTR "ctr"
-#define PARAM_TEXT_COUNTERS "ctr ret"
-#define PARAM_TEXT_PS "ps"
-#define PARAM_TEXT_COMMENT_MARK "#"
-#define PARAM_TEXT_COLON ":"
 #define PARAM_TEXT_EOT_PREFIX "EOT="
 #define PARAM_TEXT_ESC_PREFIX "ESC="
 #define PARAM_TEXT_WAITFOR_IF "if ret = 0 goto "
