@@ -15,6 +15,8 @@ ParamLine Finish(std::string line, int longField) {
   return ParamLine{std::move(line), 0};
 }
 
+std::size_t QuotedRoom(unsigned keyword) { return RoomLeft(runner::QuotedLine(keyword, "").size()); }
+
 ParamLine QuotedLine(unsigned keyword, const std::string& text, int field, bool emptyAllowed) {
   if ((text.empty() && !emptyAllowed) || !Quotable(text)) return FailedAt(field);
   return Finish(runner::QuotedLine(keyword, text), field);

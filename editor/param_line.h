@@ -3,10 +3,13 @@
 // line limit.
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace editor {
 
@@ -60,5 +63,31 @@ inline std::string NumberText(int value) { return std::to_string(value); }
 
 // The room a text field has when the rest of its line takes used characters.
 inline std::size_t RoomLeft(std::size_t used) { return used < kMaxLineText ? kMaxLineText - used : 0; }
+
+// The room of a quoted text after the keyword: keyword "text".
+std::size_t QuotedRoom(unsigned keyword);
+
+// A text field and the most it may hold so that the longest line its
+// dialog can build stays within the limit. Each dialog lists its fields'.
+struct FieldLimit {
+  int control;
+  std::size_t limit;
+};
+using FieldLimits = std::vector<FieldLimit>;
+
+// A radio button of a dialog with several forms, and the fields that it
+// enables (0: no further field).
+struct FormFields {
+  int form;
+  std::array<int, 3> enabled;
+};
+
+// Whether control is open under form; with no form chosen every field is.
+template <std::size_t N>
+bool FieldEnabled(const FormFields (&forms)[N], int form, int control) {
+  for (const FormFields& f : forms)
+    if (f.form == form) return std::find(f.enabled.begin(), f.enabled.end(), control) != f.enabled.end();
+  return true;
+}
 
 }  // namespace editor

@@ -48,7 +48,7 @@ struct CommandRow {
   std::int16_t code;
   std::uint16_t keywordText;     // string-table number of the keyword
   std::uint16_t paramDialog;     // editor's parameter dialog, 0: bare keyword
-  const char* dialogProcedure;   // that dialog's procedure name, or null
+  const char* dialogProcedure;   // that dialog's procedure, exported under this name; or null
 };
 
 // The 26 rows in table order.

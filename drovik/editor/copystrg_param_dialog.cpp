@@ -1,9 +1,9 @@
 // The copystrg dialog (template 14): a count at an offset or at a cursor
 // position.
+#include "copystrg_param_dialog.h"
+
 #include "param_dialog_frame.h"
 #include "param_dialog_ids.h"
-#include "param_dialog_procs.h"
-#include "search_fields.h"
 
 namespace editor_win32 {
 namespace {
@@ -16,7 +16,7 @@ void ChooseForm(HWND dialog, int form) {
 
 void Init(HWND dialog, const char* arguments) {
   editor::CopyStringFields f = editor::ReadBackCopyString(arguments);
-  LimitFields(dialog, {IDC_COPY_OFFSET_COUNT, IDC_COPY_CURSOR_COUNT, IDC_COPY_OFFSET, IDC_COPY_ROW, IDC_COPY_COLUMN});
+  LimitFields(dialog, editor::CopyStringFieldLimits());
   SetFieldTexts(dialog, {{IDC_COPY_OFFSET_COUNT, f.offsetCount},
                          {IDC_COPY_OFFSET, f.offset},
                          {IDC_COPY_CURSOR_COUNT, f.cursorCount},
@@ -41,6 +41,6 @@ constexpr ParamDialogKind kCopyStringDialog{Init, Ok, Command};
 }  // namespace
 }  // namespace editor_win32
 
-INT_PTR CALLBACK COPYSTRGPARAMPROC(HWND dialog, UINT msg, WPARAM wParam, LPARAM lParam) {
+PARAM_DIALOG_PROC(COPYSTRGPARAMPROC) {
   return editor_win32::HandleParamDialog(editor_win32::kCopyStringDialog, dialog, msg, wParam, lParam);
 }

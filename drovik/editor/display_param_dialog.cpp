@@ -1,9 +1,9 @@
 // The display dialog (template 20): the counters, the presentation space
 // or a text.
+#include "display_param_dialog.h"
+
 #include "param_dialog_frame.h"
 #include "param_dialog_ids.h"
-#include "param_dialog_procs.h"
-#include "param_dialogs.h"
 
 namespace editor_win32 {
 namespace {
@@ -15,7 +15,7 @@ void ChooseForm(HWND dialog, int form) {
 
 void Init(HWND dialog, const char* arguments) {
   editor::DisplayFields f = editor::ReadBackDisplay(arguments);
-  LimitFields(dialog, {IDC_DISPLAY_TEXT});
+  LimitFields(dialog, editor::DisplayFieldLimits());
   SetFieldText(dialog, IDC_DISPLAY_TEXT, f.text);
   ChooseForm(dialog, f.form);
 }
@@ -34,6 +34,6 @@ constexpr ParamDialogKind kDisplayDialog{Init, Ok, Command};
 }  // namespace
 }  // namespace editor_win32
 
-INT_PTR CALLBACK DISPLAYPARAMPROC(HWND dialog, UINT msg, WPARAM wParam, LPARAM lParam) {
+PARAM_DIALOG_PROC(DISPLAYPARAMPROC) {
   return editor_win32::HandleParamDialog(editor_win32::kDisplayDialog, dialog, msg, wParam, lParam);
 }

@@ -15,7 +15,6 @@
 #include "line_keyword.h"
 #include "list_box_script_list.h"
 #include "list_entry.h"
-#include "param_dialog_table.h"
 #include "resources/drovik/resource.h"
 #include "texts.h"
 #include "window_messages.h"
@@ -235,6 +234,18 @@ editor::Editor* EditorOf(HWND editor) {
 
 }  // namespace editor_win32
 
+namespace {
+
+// A parameter dialog's procedure, exported by the program under the name
+// its command row gives (PARAM_DIALOG_PROC); null for none.
+DLGPROC FindDialogProcedure(const char* name) {
+  if (!name) return nullptr;
+  FARPROC procedure = GetProcAddress(GetModuleHandleA(nullptr), name);
+  return reinterpret_cast<DLGPROC>(reinterpret_cast<void*>(procedure));
+}
+
+}  // namespace
+
 int EdInsertLine(HWND editor, const char* text) {
   editor::Editor* model = editor_win32::EditorOf(editor);
   return model ? model->EdInsertLine(text) : 0;
@@ -244,10 +255,11 @@ INT_PTR EdOpenParamDialog(HWND editor, int commandIndex, const char* arguments) 
   editor::Editor* model = editor_win32::EditorOf(editor);
   auto table = runner::CommandTable();
   if (!model || commandIndex < 0 || static_cast<std::size_t>(commandIndex) >= table.size()) return -1;
-  const editor_win32::ParamDialogRow* row = editor_win32::FindParamDialog(table[commandIndex].paramDialog);
-  if (!row) return -1;
+  const runner::CommandRow& row = table[commandIndex];
+  DLGPROC procedure = FindDialogProcedure(row.dialogProcedure);
+  if (!row.paramDialog || !procedure) return -1;
   model->fReplaceLine = arguments != nullptr;
-  return DialogBoxParamA(drovik::app.hInst, MAKEINTRESOURCEA(row->dialog), editor, row->procedure,
+  return DialogBoxParamA(drovik::app.hInst, MAKEINTRESOURCEA(row.paramDialog), editor, procedure,
                          reinterpret_cast<LPARAM>(arguments));
 }
 

@@ -2,10 +2,11 @@
 // and the menu, over the portable editor model.
 //
 // For the parameter dialogs: a keyword chosen in the keyword list, or an
-// existing line double-clicked, goes to EdOpenParamDialog, which finds the
-// command's dialog in ParamDialogTable() (param_dialog_table.h) and runs
-// it with the argument text as its creation parameter. On OK a dialog hands
-// its line to EdInsertLine(its owner, line).
+// existing line double-clicked, goes to EdOpenParamDialog, which runs the
+// dialog that the command's row of the command table names (its template
+// and its exported procedure, see param_dialog_frame.h) with the argument
+// text as its creation parameter. On OK a dialog hands its line to
+// EdInsertLine(its owner, line).
 #pragma once
 
 #include <windows.h>

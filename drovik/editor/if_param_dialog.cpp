@@ -1,10 +1,10 @@
 // The if dialog (template 17): register, operator, value and label.
+#include "if_param_dialog.h"
+
 #include <string>
 
 #include "param_dialog_frame.h"
 #include "param_dialog_ids.h"
-#include "param_dialog_procs.h"
-#include "param_dialogs.h"
 #include "string_ids.h"
 #include "texts.h"
 
@@ -24,7 +24,7 @@ void Init(HWND dialog, const char* arguments) {
   LRESULT index = SendDlgItemMessageA(dialog, IDC_IF_OPERATOR, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
                                       reinterpret_cast<LPARAM>(selected));
   SendDlgItemMessageA(dialog, IDC_IF_OPERATOR, CB_SETCURSEL, index == CB_ERR ? 0 : index, 0);
-  LimitFields(dialog, {IDC_IF_VALUE, IDC_IF_LABEL});
+  LimitFields(dialog, editor::IfFieldLimits());
   SetFieldText(dialog, IDC_IF_VALUE, f.value);
   SetFieldText(dialog, IDC_IF_LABEL, f.label);
 }
@@ -53,6 +53,6 @@ constexpr ParamDialogKind kIfDialog{Init, Ok, Command};
 }  // namespace
 }  // namespace editor_win32
 
-INT_PTR CALLBACK IFPARAMPROC(HWND dialog, UINT msg, WPARAM wParam, LPARAM lParam) {
+PARAM_DIALOG_PROC(IFPARAMPROC) {
   return editor_win32::HandleParamDialog(editor_win32::kIfDialog, dialog, msg, wParam, lParam);
 }

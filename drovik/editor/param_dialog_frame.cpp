@@ -2,7 +2,6 @@
 
 #include "editor_window.h"
 #include "frame.h"
-#include "param_dialogs.h"
 
 namespace editor_win32 {
 namespace {
@@ -86,8 +85,8 @@ void SetFieldTexts(HWND dialog, std::initializer_list<FieldValue> fields) {
   for (const FieldValue& f : fields) SetFieldText(dialog, f.id, f.text);
 }
 
-void LimitFields(HWND dialog, std::initializer_list<int> ids) {
-  for (int id : ids) SendDlgItemMessageA(dialog, id, EM_LIMITTEXT, editor::ParamFieldLimit(id), 0);
+void LimitFields(HWND dialog, const editor::FieldLimits& limits) {
+  for (const editor::FieldLimit& f : limits) SendDlgItemMessageA(dialog, f.control, EM_LIMITTEXT, f.limit, 0);
 }
 
 void CheckForm(HWND dialog, int first, int last, int form) {

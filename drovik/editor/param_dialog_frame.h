@@ -2,6 +2,12 @@
 // and focus on the field a failed check names or the insertion of the built
 // lines, Cancel and close. A dialog procedure names its own three steps in
 // a ParamDialogKind and hands every message to HandleParamDialog.
+//
+// The command table is the registry of the dialogs: a command's row gives
+// its template number and the name of its procedure, which the program
+// exports (PARAM_DIALOG_PROC) and the editor looks up by that name. So a
+// dialog is its row, its control numbers, its template, and its portable
+// and Win32 halves, two files of the same name in editor/ and here.
 #pragma once
 
 #include <windows.h>
@@ -11,6 +17,11 @@
 #include <vector>
 
 #include "param_line.h"
+
+// Defines an exported dialog procedure under the name the command table
+// gives it.
+#define PARAM_DIALOG_PROC(name) \
+  extern "C" __declspec(dllexport) INT_PTR CALLBACK name(HWND dialog, UINT msg, WPARAM wParam, LPARAM lParam)
 
 namespace editor_win32 {
 
@@ -49,27 +60,13 @@ struct FieldValue {
   const std::string& text;
 };
 void SetFieldTexts(HWND dialog, std::initializer_list<FieldValue> fields);
-// Each field's limit as the portable builders bound it.
-void LimitFields(HWND dialog, std::initializer_list<int> ids);
+// Each field's limit as the dialog's portable half bounds it.
+void LimitFields(HWND dialog, const editor::FieldLimits& limits);
 // Checks form among the radio buttons first to last (none when form is 0).
 void CheckForm(HWND dialog, int first, int last, int form);
 // The checked radio button among first to last, 0 when none is.
 int CheckedForm(HWND dialog, int first, int last);
 bool IsChecked(HWND dialog, int id);
 void EnableField(HWND dialog, int id, bool enable);
-
-// A dialog of one text field, whose struct of fields has that one member.
-template <auto ReadBack, auto Build, int Field>
-INT_PTR HandleOneFieldDialog(HWND dialog, UINT msg, WPARAM wParam, LPARAM lParam) {
-  static constexpr ParamDialogKind kind{
-      [](HWND d, const char* arguments) {
-        LimitFields(d, {Field});
-        auto [text] = ReadBack(arguments);
-        SetFieldText(d, Field, text);
-      },
-      [](HWND d) { return OneLine(Build({FieldText(d, Field)})); },
-      nullptr};
-  return HandleParamDialog(kind, dialog, msg, wParam, lParam);
-}
 
 }  // namespace editor_win32

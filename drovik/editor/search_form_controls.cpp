@@ -19,8 +19,7 @@ void ChooseForm(HWND dialog, int form) {
 }  // namespace
 
 void ShowSearchFields(HWND dialog, const editor::SearchFields& f) {
-  LimitFields(dialog, {IDC_SEARCH_PLAIN_TEXT, IDC_SEARCH_OFFSET_TEXT, IDC_SEARCH_CURSOR_TEXT, IDC_SEARCH_OFFSET,
-                       IDC_SEARCH_ROW, IDC_SEARCH_COLUMN});
+  LimitFields(dialog, editor::SearchFieldLimits());
   SetFieldTexts(dialog, {{IDC_SEARCH_PLAIN_TEXT, f.plainText},
                          {IDC_SEARCH_OFFSET_TEXT, f.offsetText},
                          {IDC_SEARCH_CURSOR_TEXT, f.cursorText},

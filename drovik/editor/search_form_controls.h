@@ -4,7 +4,7 @@
 
 #include <windows.h>
 
-#include "search_fields.h"
+#include "search_param_dialog.h"
 
 namespace editor_win32 {
 

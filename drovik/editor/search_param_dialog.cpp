@@ -1,6 +1,7 @@
 // The search dialog (template 13): plain, at offset, at cursor position.
+#include "search_param_dialog.h"
+
 #include "param_dialog_frame.h"
-#include "param_dialog_procs.h"
 #include "search_form_controls.h"
 
 namespace editor_win32 {
@@ -15,6 +16,6 @@ constexpr ParamDialogKind kSearchDialog{Init, Ok, OnSearchCommand};
 }  // namespace
 }  // namespace editor_win32
 
-INT_PTR CALLBACK SEARCHPARAMPROC(HWND dialog, UINT msg, WPARAM wParam, LPARAM lParam) {
+PARAM_DIALOG_PROC(SEARCHPARAMPROC) {
   return editor_win32::HandleParamDialog(editor_win32::kSearchDialog, dialog, msg, wParam, lParam);
 }

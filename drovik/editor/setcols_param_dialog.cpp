@@ -1,8 +1,8 @@
 // The setcols dialog (template 19): 80 or 132 columns.
+#include "setcols_param_dialog.h"
+
 #include "param_dialog_frame.h"
 #include "param_dialog_ids.h"
-#include "param_dialog_procs.h"
-#include "param_dialogs.h"
 
 namespace editor_win32 {
 namespace {
@@ -31,6 +31,6 @@ constexpr ParamDialogKind kSetColsDialog{Init, Ok, Command};
 }  // namespace
 }  // namespace editor_win32
 
-INT_PTR CALLBACK SETCOLSPARAMPROC(HWND dialog, UINT msg, WPARAM wParam, LPARAM lParam) {
+PARAM_DIALOG_PROC(SETCOLSPARAMPROC) {
   return editor_win32::HandleParamDialog(editor_win32::kSetColsDialog, dialog, msg, wParam, lParam);
 }

@@ -1,9 +1,9 @@
 // The setparms dialog (template 15): an option text kept in step with its
 // check boxes and its EOT= and ESC= settings.
+#include "setparms_param_dialog.h"
+
 #include "param_dialog_frame.h"
 #include "param_dialog_ids.h"
-#include "param_dialog_procs.h"
-#include "setparms_text.h"
 
 namespace editor_win32 {
 namespace {
@@ -30,7 +30,7 @@ void Show(HWND dialog, const SetparmsState& s) {
 }
 
 void Init(HWND dialog, const char* /*arguments: the dialog always opens empty*/) {
-  LimitFields(dialog, {IDC_SETPARMS_TEXT, IDC_SETPARMS_EOT, IDC_SETPARMS_ESC});
+  LimitFields(dialog, editor::SetparmsFieldLimits());
   EnableField(dialog, IDC_SETPARMS_EOT, false);
 }
 
@@ -53,6 +53,6 @@ constexpr ParamDialogKind kSetparmsDialog{Init, Ok, Command};
 }  // namespace
 }  // namespace editor_win32
 
-INT_PTR CALLBACK SETPARMSPARAMPROC(HWND dialog, UINT msg, WPARAM wParam, LPARAM lParam) {
+PARAM_DIALOG_PROC(SETPARMSPARAMPROC) {
   return editor_win32::HandleParamDialog(editor_win32::kSetparmsDialog, dialog, msg, wParam, lParam);
 }

@@ -1,5 +1,7 @@
 // The WAIT FOR dialog (template 24): a start label, a search and the label
 // to go back to while the search finds nothing; three lines on OK.
+#include "waitfor_param_dialog.h"
+
 #include <string>
 #include <vector>
 
@@ -8,9 +10,7 @@
 #include "list_entry.h"
 #include "param_dialog_frame.h"
 #include "param_dialog_ids.h"
-#include "param_dialog_procs.h"
 #include "search_form_controls.h"
-#include "wait_for.h"
 
 namespace editor_win32 {
 namespace {
@@ -26,7 +26,7 @@ std::string ProposedLabel(HWND dialog) {
 
 void Init(HWND dialog, const char* /*arguments: only ever a new line*/) {
   editor::WaitForFields f = editor::NewWaitFor(ProposedLabel(dialog));
-  LimitFields(dialog, {IDC_WAITFOR_START_LABEL, IDC_WAITFOR_TARGET_LABEL});
+  LimitFields(dialog, editor::WaitForLabelLimits());
   SetFieldText(dialog, IDC_WAITFOR_START_LABEL, f.startLabel);
   SetFieldText(dialog, IDC_WAITFOR_TARGET_LABEL, f.targetLabel);
   ShowSearchFields(dialog, f.search);
@@ -45,6 +45,6 @@ constexpr ParamDialogKind kWaitForDialog{Init, Ok, OnSearchCommand};
 }  // namespace
 }  // namespace editor_win32
 
-INT_PTR CALLBACK WAITFORPARAMPROC(HWND dialog, UINT msg, WPARAM wParam, LPARAM lParam) {
+PARAM_DIALOG_PROC(WAITFORPARAMPROC) {
   return editor_win32::HandleParamDialog(editor_win32::kWaitForDialog, dialog, msg, wParam, lParam);
 }

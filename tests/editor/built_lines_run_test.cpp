@@ -3,13 +3,17 @@
 #include <functional>
 #include <ostream>
 
+#include "copystrg_param_dialog.h"
+#include "display_param_dialog.h"
+#include "if_param_dialog.h"
+#include "one_field_dialogs.h"
 #include "param_dialog_ids.h"
-#include "param_dialogs.h"
 #include "param_test_support.h"
 #include "runner_fixture.h"
-#include "search_fields.h"
-#include "setparms_text.h"
-#include "wait_for.h"
+#include "search_param_dialog.h"
+#include "setcols_param_dialog.h"
+#include "setparms_param_dialog.h"
+#include "waitfor_param_dialog.h"
 
 namespace {
 

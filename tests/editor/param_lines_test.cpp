@@ -3,10 +3,15 @@
 #include <functional>
 #include <string>
 
+#include "copystrg_param_dialog.h"
+#include "display_param_dialog.h"
+#include "if_param_dialog.h"
+#include "one_field_dialogs.h"
 #include "param_dialog_ids.h"
-#include "param_dialogs.h"
 #include "param_test_support.h"
-#include "search_fields.h"
+#include "search_param_dialog.h"
+#include "setcols_param_dialog.h"
+#include "setparms_param_dialog.h"
 
 namespace {
 
@@ -196,13 +201,22 @@ INSTANTIATE_TEST_SUITE_P(EveryDialog, BuildTest, testing::Values(
     BuildCase{"label empty", [] { return BuildLabel({""}); }, nullptr, IDC_LABEL_NAME}));
 // clang-format on
 
+// The limit a dialog gives one of its fields, 0 when it names none.
+std::size_t LimitOf(const FieldLimits& limits, int id) {
+  for (const FieldLimit& f : limits)
+    if (f.control == id) return f.limit;
+  return 0;
+}
+
+std::size_t OneFieldLimit(int dialog) { return FindOneFieldDialog(dialog)->limit(); }
+
 // A name read back from a line shows whole in its field; only the line
 // that OK builds keeps the first four characters.
 TEST(ConnectFields, TheFieldHoldsTheWholeReadBackNameAndTheLineItsFirstFour) {
-  ConnectFields f = ReadBackConnect(" \"abcdef\"");
-  EXPECT_EQ(f.name, "abcdef");
-  EXPECT_GE(ParamFieldLimit(IDC_CONNECT_NAME), f.name.size());
-  EXPECT_EQ(BuildConnect(f).line, "connect \"abcd\"");
+  std::string name = ReadBackConnect(" \"abcdef\"");
+  EXPECT_EQ(name, "abcdef");
+  EXPECT_GE(OneFieldLimit(IDD_PARAM_CONNECT), name.size());
+  EXPECT_EQ(BuildConnect(name).line, "connect \"abcd\"");
 }
 
 // Every long text field holds exactly what the widest line of its dialog
@@ -210,26 +224,30 @@ TEST(ConnectFields, TheFieldHoldsTheWholeReadBackNameAndTheLineItsFirstFour) {
 TEST(FieldLimits, LongTextFieldsFillTheLineExactly) {
   struct Field {
     int id;
+    std::size_t limit;
     std::function<ParamLine(const std::string&)> build;
   };
   const Field fields[] = {
-      {IDC_SENDKEY_TEXT, [](const std::string& t) { return BuildSendKey({t}); }},
-      {IDC_DISPLAY_TEXT, [](const std::string& t) { return BuildDisplay({54, t}); }},
-      {IDC_COMMENT_TEXT, [](const std::string& t) { return BuildComment({t}); }},
-      {IDC_SEARCH_PLAIN_TEXT, [](const std::string& t) { return BuildSearch(SearchFor(33, t)); }},
-      {IDC_SEARCH_OFFSET_TEXT, [](const std::string& t) { return BuildSearch(SearchFor(34, t, "-32768")); }},
-      {IDC_SEARCH_CURSOR_TEXT, [](const std::string& t) { return BuildSearch(SearchFor(35, t, "-32768", "-32768")); }},
+      {IDC_SENDKEY_TEXT, OneFieldLimit(IDD_PARAM_SENDKEY), [](const std::string& t) { return BuildSendKey({t}); }},
+      {IDC_DISPLAY_TEXT, LimitOf(DisplayFieldLimits(), IDC_DISPLAY_TEXT),
+       [](const std::string& t) { return BuildDisplay({54, t}); }},
+      {IDC_COMMENT_TEXT, OneFieldLimit(IDD_PARAM_COMMENT), [](const std::string& t) { return BuildComment({t}); }},
+      {IDC_SEARCH_PLAIN_TEXT, LimitOf(SearchFieldLimits(), IDC_SEARCH_PLAIN_TEXT),
+       [](const std::string& t) { return BuildSearch(SearchFor(33, t)); }},
+      {IDC_SEARCH_OFFSET_TEXT, LimitOf(SearchFieldLimits(), IDC_SEARCH_OFFSET_TEXT),
+       [](const std::string& t) { return BuildSearch(SearchFor(34, t, "-32768")); }},
+      {IDC_SEARCH_CURSOR_TEXT, LimitOf(SearchFieldLimits(), IDC_SEARCH_CURSOR_TEXT),
+       [](const std::string& t) { return BuildSearch(SearchFor(35, t, "-32768", "-32768")); }},
   };
   for (const Field& f : fields) {
-    std::size_t limit = ParamFieldLimit(f.id);
-    ParamLine fits = f.build(std::string(limit, 'x'));
+    ParamLine fits = f.build(std::string(f.limit, 'x'));
     ASSERT_TRUE(fits.Built()) << f.id;
     EXPECT_EQ(fits.line.size(), kMaxLineText) << f.id;
-    EXPECT_EQ(f.build(std::string(limit + 1, 'x')).failedField, f.id);
+    EXPECT_EQ(f.build(std::string(f.limit + 1, 'x')).failedField, f.id);
   }
-  EXPECT_EQ(ParamFieldLimit(IDC_SETCTR_VALUE), 6u);  // room for -32768
-  EXPECT_EQ(ParamFieldLimit(IDC_LABEL_NAME), 10u);
-  EXPECT_EQ(ParamFieldLimit(IDC_SETPARMS_EOT), 1u);
+  EXPECT_EQ(OneFieldLimit(IDD_PARAM_SETCTR), 6u);  // room for -32768
+  EXPECT_EQ(OneFieldLimit(IDD_PARAM_LABEL), 10u);
+  EXPECT_EQ(LimitOf(SetparmsFieldLimits(), IDC_SETPARMS_EOT), 1u);
 }
 
 }  // namespace

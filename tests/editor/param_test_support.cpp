@@ -1,8 +1,12 @@
 #include "param_test_support.h"
 
+#include "copystrg_param_dialog.h"
+#include "display_param_dialog.h"
+#include "if_param_dialog.h"
 #include "line_splitter.h"
-#include "param_dialogs.h"
-#include "search_fields.h"
+#include "one_field_dialogs.h"
+#include "search_param_dialog.h"
+#include "setcols_param_dialog.h"
 
 LineArguments ArgumentsOf(const std::string& line) {
   if (!line.empty() && line[0] == '#') return {"comment", line.substr(1)};

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "param_line.h"
-#include "search_fields.h"
+#include "search_param_dialog.h"
 
 // The line that OK builds after re-opening line unchanged; a failed check
 // comes back as "failed at <field>".

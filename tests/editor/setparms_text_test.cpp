@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "param_dialog_ids.h"
-#include "setparms_text.h"
+#include "setparms_param_dialog.h"
 
 namespace {
 

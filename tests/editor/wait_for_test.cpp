@@ -5,7 +5,7 @@
 
 #include "param_dialog_ids.h"
 #include "param_test_support.h"
-#include "wait_for.h"
+#include "waitfor_param_dialog.h"
 
 namespace {
 

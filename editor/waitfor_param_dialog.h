@@ -7,7 +7,7 @@
 #include <span>
 #include <string>
 
-#include "search_fields.h"
+#include "search_param_dialog.h"
 
 namespace editor {
 
@@ -31,6 +31,9 @@ struct WaitForLines {
 // OK: the start label and its colon, the search line, the jump; the checks
 // in that order.
 WaitForLines BuildWaitFor(const WaitForFields& f);
+
+// The two label fields; the search band's are the search dialog's.
+FieldLimits WaitForLabelLimits();
 
 // A label "L" and a decimal number that, ignoring case, no line holds
 // anywhere, not even inside a longer word. Steps *counter (16-bit,

@@ -1,4 +1,4 @@
-#include "wait_for.h"
+#include "waitfor_param_dialog.h"
 
 #include <bitset>
 #include <memory>
@@ -20,6 +20,10 @@ WaitForLines BuildWaitFor(const WaitForFields& f) {
   if (target.empty()) return {{}, IDC_WAITFOR_TARGET_LABEL};
   out.lines = {runner::LabelLine(start), search.line, runner::IfLine(false, '=', 0, target)};
   return out;
+}
+
+FieldLimits WaitForLabelLimits() {
+  return {{IDC_WAITFOR_START_LABEL, kLabelFieldSize}, {IDC_WAITFOR_TARGET_LABEL, kLabelFieldSize}};
 }
 
 namespace {

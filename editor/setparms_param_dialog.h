@@ -45,4 +45,6 @@ void OnSetparmsSettingChanged(SetparmsState& s, int field, std::string_view valu
 // OK: setparms "text", the text as it stands.
 ParamLine BuildSetparms(const std::string& text);
 
+FieldLimits SetparmsFieldLimits();
+
 }  // namespace editor

@@ -1,6 +1,6 @@
-// The two dialogs with position forms: search (also the middle band of the
-// WAIT FOR dialog) and copystrg. Each form is a radio button that enables
-// its own fields and disables the others'.
+// The search dialog's fields (also the middle band of the WAIT FOR
+// dialog): plain, at offset or at cursor position. Each form is a radio
+// button that enables its own fields and disables the others'.
 #pragma once
 
 #include <string>
@@ -20,20 +20,10 @@ SearchFields ReadBackSearch(const char* arguments);
 ParamLine BuildSearch(const SearchFields& f);
 bool SearchFieldEnabled(int form, int control);
 
-// copystrg: radios 42 at offset (count 44, offset 46) and 43 at cursor
-// position (count 45, row 47, column 48); form 0 when an existing line's
-// position could not be read back (every field enabled).
-struct CopyStringFields {
-  int form = 42;
-  std::string offsetCount, offset;
-  std::string cursorCount, row, column;
-};
-CopyStringFields ReadBackCopyString(const char* arguments);
-ParamLine BuildCopyString(const CopyStringFields& f);
-bool CopyStringFieldEnabled(int form, int control);
-
 // The line a form builds for a string of the given text, without the
 // checks; the field limits are measured on it.
 std::string SearchLine(int form, const std::string& text, int offset, int row, int column);
+
+FieldLimits SearchFieldLimits();
 
 }  // namespace editor

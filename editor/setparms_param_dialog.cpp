@@ -1,4 +1,4 @@
-#include "setparms_text.h"
+#include "setparms_param_dialog.h"
 
 #include "param_dialog_ids.h"
 #include "string_ids.h"
@@ -92,5 +92,9 @@ void OnSetparmsSettingChanged(SetparmsState& s, int field, std::string_view valu
 }
 
 ParamLine BuildSetparms(const std::string& text) { return QuotedLine(IDS_KW_SETPARMS, text, IDC_SETPARMS_TEXT, false); }
+
+FieldLimits SetparmsFieldLimits() {
+  return {{IDC_SETPARMS_TEXT, QuotedRoom(IDS_KW_SETPARMS)}, {IDC_SETPARMS_EOT, 1}, {IDC_SETPARMS_ESC, 1}};
+}
 
 }  // namespace editor

@@ -1,22 +1,10 @@
-// The dialogs that set a register: setctr and setcols.
+#include "setcols_param_dialog.h"
+
 #include "argument_parsers.h"
 #include "line_builders.h"
 #include "param_dialog_ids.h"
-#include "param_dialogs.h"
 
 namespace editor {
-
-SetCtrFields ReadBackSetCtr(const char* arguments) {
-  std::int16_t number = 0;
-  if (!arguments || !runner::ParseNumber(arguments, &number)) return {};
-  return {NumberText(number)};
-}
-
-ParamLine BuildSetCtr(const SetCtrFields& f) {
-  std::int16_t value = 0;
-  if (!ReadInt16(f.value, &value)) return FailedAt(IDC_SETCTR_VALUE);
-  return Finish(runner::SetCtrLine(value), IDC_SETCTR_VALUE);
-}
 
 SetColsFields ReadBackSetCols(const char* arguments) {
   if (!arguments) return {};
