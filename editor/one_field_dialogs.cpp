@@ -18,17 +18,21 @@ std::string QuotedArgument(const char* arguments) {
   return text;
 }
 
+// What each field may hold: a quoted text the room its line leaves.
+std::size_t ConnectLimit() { return QuotedRoom(IDS_KW_CONNECT); }
+std::size_t SendKeyLimit() { return RoomLeft(runner::SendKeyLine("").size()); }
 std::size_t LabelLimit() { return kLabelFieldSize; }
+std::size_t SetCtrLimit() { return kInt16FieldSize; }
+std::size_t CommentLimit() { return RoomLeft(runner::CommentLine("").size()); }
 
 // clang-format off
 const OneFieldDialog kOneFieldDialogs[] = {
-  {IDD_PARAM_CONNECT, IDC_CONNECT_NAME, [] { return QuotedRoom(IDS_KW_CONNECT); }, ReadBackConnect, BuildConnect},
-  {IDD_PARAM_SENDKEY, IDC_SENDKEY_TEXT, [] { return QuotedRoom(IDS_KW_SENDKEY); }, ReadBackSendKey, BuildSendKey},
-  {IDD_PARAM_GOTO,    IDC_GOTO_LABEL,   LabelLimit,                                ReadBackGoto,    BuildGoto},
-  {IDD_PARAM_SETCTR,  IDC_SETCTR_VALUE, [] { return kInt16FieldSize; },            ReadBackSetCtr,  BuildSetCtr},
-  {IDD_PARAM_COMMENT, IDC_COMMENT_TEXT, [] { return RoomLeft(runner::CommentLine("").size()); },
-                                                                                   ReadBackComment, BuildComment},
-  {IDD_PARAM_LABEL,   IDC_LABEL_NAME,   LabelLimit,                                ReadBackLabel,   BuildLabel},
+  {IDD_PARAM_CONNECT, IDC_CONNECT_NAME, ConnectLimit, ReadBackConnect, BuildConnect},
+  {IDD_PARAM_SENDKEY, IDC_SENDKEY_TEXT, SendKeyLimit, ReadBackSendKey, BuildSendKey},
+  {IDD_PARAM_GOTO,    IDC_GOTO_LABEL,   LabelLimit,   ReadBackGoto,    BuildGoto},
+  {IDD_PARAM_SETCTR,  IDC_SETCTR_VALUE, SetCtrLimit,  ReadBackSetCtr,  BuildSetCtr},
+  {IDD_PARAM_COMMENT, IDC_COMMENT_TEXT, CommentLimit, ReadBackComment, BuildComment},
+  {IDD_PARAM_LABEL,   IDC_LABEL_NAME,   LabelLimit,   ReadBackLabel,   BuildLabel},
 };
 // clang-format on
 
@@ -52,7 +56,11 @@ ParamLine BuildConnect(const std::string& name) {
 
 std::string ReadBackSendKey(const char* arguments) { return QuotedArgument(arguments); }
 
-ParamLine BuildSendKey(const std::string& keys) { return QuotedLine(IDS_KW_SENDKEY, keys, IDC_SENDKEY_TEXT, false); }
+// The recorder writes its keys with the same builder.
+ParamLine BuildSendKey(const std::string& keys) {
+  if (keys.empty() || !Quotable(keys)) return FailedAt(IDC_SENDKEY_TEXT);
+  return Finish(runner::SendKeyLine(keys), IDC_SENDKEY_TEXT);
+}
 
 std::string ReadBackGoto(const char* arguments) {
   if (!arguments) return {};
