@@ -1,5 +1,6 @@
 #include "param_test_support.h"
 
+#include "command_table.h"
 #include "copystrg_param_dialog.h"
 #include "display_param_dialog.h"
 #include "if_param_dialog.h"
@@ -20,17 +21,15 @@ std::string Reopened(const std::string& line) {
   LineArguments a = ArgumentsOf(line);
   const char* args = a.arguments.c_str();
   ParamLine built;
-  if (a.keyword == "connect") built = BuildConnect(ReadBackConnect(args));
-  else if (a.keyword == "sendkey") built = BuildSendKey(ReadBackSendKey(args));
+  // The dialogs of one field as the editor finds them: by the command row.
+  const runner::CommandRow* command = runner::FindCommand(a.keyword);
+  const OneFieldDialog* oneField = command ? FindOneFieldDialog(command->paramDialog) : nullptr;
+  if (oneField) built = oneField->build(oneField->readBack(args));
   else if (a.keyword == "search") built = BuildSearch(ReadBackSearch(args));
   else if (a.keyword == "copystrg") built = BuildCopyString(ReadBackCopyString(args));
-  else if (a.keyword == "goto") built = BuildGoto(ReadBackGoto(args));
   else if (a.keyword == "if") built = BuildIf(ReadBackIf(args));
-  else if (a.keyword == "setctr") built = BuildSetCtr(ReadBackSetCtr(args));
   else if (a.keyword == "setcols") built = BuildSetCols(ReadBackSetCols(args));
   else if (a.keyword == "display") built = BuildDisplay(ReadBackDisplay(args));
-  else if (a.keyword == "comment") built = BuildComment(ReadBackComment(args));
-  else if (a.keyword == "label") built = BuildLabel(ReadBackLabel(args));
   else return "no dialog for " + a.keyword;
   return built.Built() ? built.line : "failed at " + std::to_string(built.failedField);
 }
