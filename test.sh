@@ -6,6 +6,10 @@ ROOT=$(cd "$(dirname "$0")" && pwd)
 BUILD=${BUILD_DIR:-$ROOT/build}
 . "$ROOT/scripts/setup.sh"
 
+# No session host of the user's desktop serves the tests' programs; tests
+# that start a host name a folder of their own.
+export COBBRET_HOST_DIR="$BUILD/test-hosts"
+
 ensure_packages || { echo "test.sh: could not install the packages" >&2; exit 2; }
 
 failed=()

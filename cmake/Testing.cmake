@@ -48,6 +48,10 @@ function(tessarin_add_test)
     # tree's running at the same time.
     list(APPEND props ENVIRONMENT TEST_TMPDIR=${TESSARIN_TEST_TMPDIR}/)
   endif()
+  # Each test program looks for the session host in a folder of its own, so
+  # that a host one test starts (a session window) serves only that test's
+  # programs, and no host of the user's own desktop serves any.
+  list(APPEND props ENVIRONMENT_MODIFICATION COBBRET_HOST_DIR=set:${TESSARIN_TEST_TMPDIR}/hosts/${T_NAME})
   if(T_GUI)
     list(APPEND props RESOURCE_LOCK desktop LABELS gui)
   elseif(T_LABELS)

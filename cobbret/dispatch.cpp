@@ -20,25 +20,25 @@ constexpr std::uint32_t Codes(std::initializer_list<std::uint16_t> codes) {
 }
 
 constexpr std::array kFunctions = {
-    // function, name, handler, return codes
+    // function, name, handler, return codes, what it reads of the data string
     FunctionRow{kConnect, "Connect Presentation Space", Connect,
-                Codes({kOk, kNotConnected, kBusy, kInputInhibited, kSystemError, kSessionInUse})},
+                Codes({kOk, kNotConnected, kBusy, kInputInhibited, kSystemError, kSessionInUse}), Reads::kShortName},
     FunctionRow{kDisconnect, "Disconnect Presentation Space", Disconnect,
-                Codes({kOk, kNotConnected, kSystemError})},
+                Codes({kOk, kNotConnected, kSystemError}), Reads::kNothing},
     FunctionRow{kSendKey, "Send Key", SendKey,
-                Codes({kOk, kNotConnected, kParameterError, kBusy, kInputInhibited, kSystemError})},
-    FunctionRow{kWait, "Wait", Wait, Codes({kOk, kNotConnected, kBusy, kInputInhibited, kSystemError})},
+                Codes({kOk, kNotConnected, kParameterError, kBusy, kInputInhibited, kSystemError}), Reads::kString},
+    FunctionRow{kWait, "Wait", Wait, Codes({kOk, kNotConnected, kBusy, kInputInhibited, kSystemError}), Reads::kNothing},
     FunctionRow{kCopyPresentationSpace, "Copy Presentation Space", CopyPresentationSpace,
-                Codes({kOk, kNotConnected, kBusy, kInputInhibited, kSystemError})},
+                Codes({kOk, kNotConnected, kBusy, kInputInhibited, kSystemError}), Reads::kNothing},
     FunctionRow{kSearchPresentationSpace, "Search Presentation Space", SearchPresentationSpace,
-                Codes({kOk, kNotConnected, kParameterError, kInvalidPosition, kSystemError, kStringNotFound})},
+                Codes({kOk, kNotConnected, kParameterError, kInvalidPosition, kSystemError, kStringNotFound}), Reads::kString},
     FunctionRow{kCopyPresentationSpaceToString, "Copy Presentation Space to String", CopyPresentationSpaceToString,
-                Codes({kOk, kNotConnected, kParameterError, kBusy, kInputInhibited, kInvalidPosition, kSystemError})},
+                Codes({kOk, kNotConnected, kParameterError, kBusy, kInputInhibited, kInvalidPosition, kSystemError}), Reads::kNothing},
     FunctionRow{kSetSessionParameters, "Set Session Parameters", SetSessionParameters,
-                Codes({kOk, kParameterError, kSystemError})},
-    FunctionRow{kReserve, "Reserve", Reserve, Codes({kOk, kNotConnected, kInputInhibited, kSystemError})},
-    FunctionRow{kRelease, "Release", Release, Codes({kOk, kNotConnected, kSystemError})},
-    FunctionRow{kQueryModel, "Query Model", QueryModel, Codes({kOk, kNotConnected, kSystemError})},
+                Codes({kOk, kParameterError, kSystemError}), Reads::kString},
+    FunctionRow{kReserve, "Reserve", Reserve, Codes({kOk, kNotConnected, kInputInhibited, kSystemError}), Reads::kNothing},
+    FunctionRow{kRelease, "Release", Release, Codes({kOk, kNotConnected, kSystemError}), Reads::kNothing},
+    FunctionRow{kQueryModel, "Query Model", QueryModel, Codes({kOk, kNotConnected, kSystemError}), Reads::kNothing},
 };
 
 constexpr bool AnswersEveryFunction() {
@@ -62,20 +62,21 @@ const FunctionRow* FindFunction(std::uint16_t function) {
   return nullptr;
 }
 
-void Client::Call(std::uint16_t* function, char* data, std::uint16_t* length, std::uint16_t* returnCode) {
-  if (!returnCode) return;
+std::size_t Client::Call(std::uint16_t* function, char* data, std::uint16_t* length, std::uint16_t* returnCode) {
+  if (!returnCode) return 0;
   if (!function || !length) {
     *returnCode = kParameterError;
-    return;
+    return 0;
   }
   const FunctionRow* row = FindFunction(*function);
   if (!row) {
     *returnCode = kInvalidFunction;
-    return;
+    return 0;
   }
   Request request{data, *length, *returnCode};
   std::uint16_t code = row->handler(*this, request);
   *returnCode = row->Allows(code) ? code : static_cast<std::uint16_t>(kSystemError);
+  return request.written;
 }
 
 }  // namespace cobbret

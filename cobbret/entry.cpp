@@ -3,6 +3,8 @@
 #include <mutex>
 
 #include "cobbret/library.h"
+#include "host/host_file.h"
+#include "program_client.h"
 
 namespace cobbret {
 namespace {
@@ -15,7 +17,7 @@ std::string& ModuleDir() {
 struct Instance {
   SteadyClock clock;
   Library library{LoadConfigFromEnvironment(ModuleDir()), clock};
-  Client client{library};
+  ProgramClient client{library, host::HostFilePath()};
   std::mutex mutex;
 };
 

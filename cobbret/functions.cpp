@@ -65,12 +65,13 @@ std::uint16_t Connect(Client& c, Request& r) {
   Session* session = c.library.FindSession(r.data[0], &outcome);
   if (outcome == Library::Lookup::kNoSuchSession) return kNotConnected;
   if (outcome == Library::Lookup::kBackendFailed) return kSystemError;
-  if (session->owner && session->owner != c.id) return kSessionInUse;
   // A host that refuses or cannot be reached: the session is not connected.
   if (!session->backend->Open()) return kNotConnected;
-  if (c.session != session) c.Disconnect();
-  session->owner = c.id;
-  c.session = session;
+  if (c.session != session) {
+    c.Disconnect();
+    ++session->clients;
+    c.session = session;
+  }
   return KeyboardCode(*session->backend);
 }
 
@@ -87,6 +88,8 @@ std::uint16_t SendKey(Client& c, Request& r) {
   if (!r.data || !CallerString(c, r, kMaxKeystrokes, &text) || text.empty()) return kParameterError;
   auto keys = ParseKeystrokes(text, c.params.escape);
   if (!keys) return kParameterError;
+  // The program that reserved the session has the keyboard meanwhile.
+  if (c.session->reservedBy && c.session->reservedBy != c.id) return kInputInhibited;
   if (c.params.autoReset) backend->SendKey(kReset);
   KeyStatus status = backend->SendKeys(*keys);
   if (!backend->Alive()) return kNotConnected;
@@ -112,6 +115,7 @@ std::uint16_t CopyPresentationSpace(Client& c, Request& r) {
   if (!r.data) return kSystemError;
   std::string text = backend->ScreenText(c.params.attributes);
   std::memcpy(r.data, text.data(), text.size());
+  r.written = text.size();
   return KeyboardCodeAfterRead(*backend);
 }
 
@@ -154,6 +158,7 @@ std::uint16_t CopyPresentationSpaceToString(Client& c, Request& r) {
   std::string part = backend->ScreenPart(position - 1, r.length, c.params.attributes);
   // Only the characters asked for: whatever the buffer held behind them stays.
   std::memcpy(r.data, part.data(), r.length);
+  r.written = r.length;
   return KeyboardCodeAfterRead(*backend);
 }
 
@@ -172,13 +177,15 @@ std::uint16_t Reserve(Client& c, Request&) {
   if (!backend) return kNotConnected;
   if (!backend->Alive()) return kNotConnected;
   if (backend->Lock() == KeyboardLock::kOperatorError) return kInputInhibited;
-  c.session->reserved = true;
+  // Another program has the session reserved: it keeps it.
+  if (c.session->reservedBy && c.session->reservedBy != c.id) return kInputInhibited;
+  c.session->reservedBy = c.id;
   return kOk;
 }
 
 std::uint16_t Release(Client& c, Request&) {
   if (!c.session) return kNotConnected;
-  c.session->reserved = false;
+  if (c.session->reservedBy == c.id) c.session->reservedBy = 0;
   return c.session->backend->Alive() ? kOk : kNotConnected;
 }
 

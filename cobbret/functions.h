@@ -12,6 +12,7 @@ struct Request {
   char* data;
   std::uint16_t& length;
   std::uint16_t position;  // what the return-code reference held on entry
+  std::size_t written = 0;  // bytes of data the function wrote, from the first
 };
 
 using Handler = std::uint16_t (*)(Client&, Request&);

@@ -38,9 +38,8 @@ Session* Library::FindSession(char shortName, Lookup* outcome) {
 
 void Client::Disconnect() {
   if (!session) return;
-  session->backend->Close();
-  session->owner = 0;
-  session->reserved = false;
+  if (session->reservedBy == id) session->reservedBy = 0;
+  if (--session->clients == 0) session->backend->Close();
   session = nullptr;
 }
 

@@ -18,8 +18,10 @@ namespace cobbret {
 struct Session {
   char shortName = 0;
   std::unique_ptr<Backend> backend;
-  int owner = 0;  // the connected client, 0 when none
-  bool reserved = false;
+  // Every program connected to the session shares it: each sees what the
+  // others typed. The backend is closed when the last one disconnects.
+  int clients = 0;
+  int reservedBy = 0;  // the client that reserved the session, 0 when none
 };
 
 class Library {
@@ -51,8 +53,9 @@ class Client {
   Client(const Client&) = delete;
   Client& operator=(const Client&) = delete;
 
-  // One HLLAPI call: the four references of the entry point.
-  void Call(std::uint16_t* function, char* data, std::uint16_t* length, std::uint16_t* returnCode);
+  // One HLLAPI call: the four references of the entry point. Returns how
+  // many bytes of data the function wrote, from the first.
+  std::size_t Call(std::uint16_t* function, char* data, std::uint16_t* length, std::uint16_t* returnCode);
 
   // The connected session's backend, or null.
   Backend* Connected() { return session ? session->backend.get() : nullptr; }

@@ -31,6 +31,16 @@ class Channel {
   virtual Received Receive(std::string& into, std::optional<TimePoint> deadline) = 0;
 };
 
+// A TCP port on the loopback interface that takes connections.
+class Listener {
+ public:
+  virtual ~Listener() = default;
+  virtual std::uint16_t Port() const = 0;
+  // The next connection, waiting for one until deadline; null when none
+  // came in time or the port failed.
+  virtual std::unique_ptr<Channel> Accept(std::optional<TimePoint> deadline) = 0;
+};
+
 class Platform {
  public:
   virtual ~Platform() = default;
@@ -43,6 +53,12 @@ class Platform {
   // reason in *error, when it is refused or not made in time.
   virtual std::unique_ptr<Channel> Connect(const std::string& host, std::uint16_t port, Duration timeout,
                                            std::string* error) = 0;
+  // A port of its own on 127.0.0.1 (the system picks the number), for
+  // programs of this machine only. Null, with the reason, when there is none.
+  virtual std::unique_ptr<Listener> Listen(std::string* error) {
+    *error = "no loopback port here";
+    return nullptr;
+  }
   // Tells the user why something failed (standard error, or the debugger's
   // output under Windows), one line without its line end.
   virtual void Report(const std::string& message) = 0;

@@ -40,16 +40,28 @@ TEST_F(FunctionsTest, ConnectTakesALetterOfEitherCase) {
   EXPECT_EQ(rc, kOk);
 }
 
-TEST_F(FunctionsTest, ASessionConnectedByAnotherProgramIsInUse) {
+// Two programs on one session share it, as programs on one emulator
+// session do: each sees what the other typed, and the host's answer to
+// either.
+TEST_F(FunctionsTest, ProgramsConnectedToOneSessionShareIt) {
   ASSERT_EQ(Rc(kConnect, "A"), kOk);
   Client other(library_);
-  std::uint16_t fn = kConnect, length = 1, rc = 0;
-  char name[] = "A";
-  other.Call(&fn, name, &length, &rc);
-  EXPECT_EQ(rc, kSessionInUse);
+  auto otherCall = [&](std::uint16_t function, std::string text) {
+    std::uint16_t fn = function, length = static_cast<std::uint16_t>(text.size()), rc = 0;
+    text.resize(2000, '\0');
+    other.Call(&fn, text.data(), &length, &rc);
+    return rc;
+  };
+  EXPECT_EQ(otherCall(kConnect, "A"), kOk);
+  EXPECT_EQ(otherCall(kSendKey, "demo"), kOk);
+  EXPECT_EQ(Copy(At(5, 16) + 1, 8), "demo    ");
+  ASSERT_EQ(Rc(kSendKey, "@Tsecret@E"), kOk);
+  EXPECT_EQ(otherCall(kWait, ""), kOk);
+  EXPECT_NE(Search("MAIN MENU"), 0);
+  // The first to leave leaves the session to the other.
   ASSERT_EQ(Rc(kDisconnect), kOk);
-  other.Call(&fn, name, &length, &rc);
-  EXPECT_EQ(rc, kOk);
+  EXPECT_EQ(otherCall(kSendKey, "1@E"), kOk);
+  EXPECT_EQ(client_.session, nullptr);
 }
 
 TEST_F(FunctionsTest, ConnectReportsTheKeyboard) {
@@ -316,9 +328,23 @@ TEST_F(FunctionsTest, AnotherEscapeCharacterMakesTheAtSignPlain) {
 TEST_F(FunctionsTest, ReserveAndRelease) {
   ASSERT_EQ(Rc(kConnect, "A"), kOk);
   EXPECT_EQ(Rc(kReserve), kOk);
-  EXPECT_TRUE(client_.session->reserved);
+  // Meanwhile the keyboard is this program's: another one's keys and its
+  // own reservation are refused until it releases the session.
+  Client other(library_);
+  std::uint16_t fn = kConnect, length = 1, rc = 0;
+  char text[] = "A";
+  other.Call(&fn, text, &length, &rc);
+  ASSERT_EQ(rc, kOk);
+  fn = kSendKey;
+  other.Call(&fn, text, &length, &rc);
+  EXPECT_EQ(rc, kInputInhibited);
+  fn = kReserve;
+  other.Call(&fn, text, &length, &rc);
+  EXPECT_EQ(rc, kInputInhibited);
   EXPECT_EQ(Rc(kRelease), kOk);
-  EXPECT_FALSE(client_.session->reserved);
+  fn = kSendKey;
+  other.Call(&fn, text, &length, &rc);
+  EXPECT_EQ(rc, kOk);
   ASSERT_EQ(Rc(kSetSessionParameters, "NORESET"), kOk);
   ASSERT_EQ(Rc(kSendKey, "@0@Lx"), kInputInhibited);
   EXPECT_EQ(Rc(kReserve), kInputInhibited);

@@ -109,6 +109,35 @@ class ProcessChannel : public SocketChannel {
   pid_t pid_;
 };
 
+class LoopbackListener : public Listener {
+ public:
+  LoopbackListener(int fd, std::uint16_t port) : fd_(fd), port_(port) {}
+  ~LoopbackListener() override { close(fd_); }
+  LoopbackListener(const LoopbackListener&) = delete;
+  LoopbackListener& operator=(const LoopbackListener&) = delete;
+
+  std::uint16_t Port() const override { return port_; }
+
+  std::unique_ptr<Channel> Accept(std::optional<TimePoint> deadline) override {
+    for (;;) {
+      pollfd p{fd_, POLLIN, 0};
+      int ready = poll(&p, 1, PollTimeout(deadline));
+      if (ready < 0 && errno == EINTR) continue;
+      if (ready <= 0) return nullptr;
+      int fd = accept4(fd_, nullptr, nullptr, SOCK_CLOEXEC);
+      if (fd < 0 && (errno == EINTR || errno == EAGAIN || errno == ECONNABORTED)) continue;
+      if (fd < 0) return nullptr;
+      int one = 1;
+      setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
+      return std::make_unique<SocketChannel>(fd, true);
+    }
+  }
+
+ private:
+  int fd_;
+  std::uint16_t port_;
+};
+
 class PosixPlatform : public Platform {
  public:
   std::unique_ptr<Channel> Start(const std::vector<std::string>& argv, std::string* error) override {
@@ -164,6 +193,21 @@ class PosixPlatform : public Platform {
     freeaddrinfo(found);
     *error = host + ":" + std::to_string(port) + ": " + *error;
     return nullptr;
+  }
+
+  std::unique_ptr<Listener> Listen(std::string* error) override {
+    int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t size = sizeof address;
+    if (fd < 0 || bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 || listen(fd, 16) != 0 ||
+        getsockname(fd, reinterpret_cast<sockaddr*>(&address), &size) != 0) {
+      *error = std::string("loopback port: ") + std::strerror(errno);
+      if (fd >= 0) close(fd);
+      return nullptr;
+    }
+    return std::make_unique<LoopbackListener>(fd, ntohs(address.sin_port));
   }
 
   void Report(const std::string& message) override { cobbret::Report(message); }

@@ -72,6 +72,33 @@ class WinsockChannel : public Channel {
   SOCKET s_;
 };
 
+class LoopbackListener : public Listener {
+ public:
+  LoopbackListener(SOCKET s, std::uint16_t port) : s_(s), port_(port) {}
+  ~LoopbackListener() override { closesocket(s_); }
+  LoopbackListener(const LoopbackListener&) = delete;
+  LoopbackListener& operator=(const LoopbackListener&) = delete;
+
+  std::uint16_t Port() const override { return port_; }
+
+  std::unique_ptr<Channel> Accept(std::optional<TimePoint> deadline) override {
+    fd_set readable;
+    FD_ZERO(&readable);
+    FD_SET(s_, &readable);
+    timeval tv{};
+    if (select(0, &readable, nullptr, nullptr, SelectTimeout(deadline, &tv)) <= 0) return nullptr;
+    SOCKET s = accept(s_, nullptr, nullptr);
+    if (s == INVALID_SOCKET) return nullptr;
+    BOOL one = TRUE;
+    setsockopt(s, IPPROTO_TCP, TCP_NODELAY, reinterpret_cast<const char*>(&one), sizeof one);
+    return std::make_unique<WinsockChannel>(s);
+  }
+
+ private:
+  SOCKET s_;
+  std::uint16_t port_;
+};
+
 class WinsockPlatform : public Platform {
  public:
   WinsockPlatform() {
@@ -116,6 +143,25 @@ class WinsockPlatform : public Platform {
     freeaddrinfo(found);
     *error = where + ": " + *error;
     return nullptr;
+  }
+
+  std::unique_ptr<Listener> Listen(std::string* error) override {
+    if (!started_) {
+      *error = "loopback port: Winsock is not available";
+      return nullptr;
+    }
+    SOCKET s = socket(AF_INET, SOCK_STREAM, IPPROTO_TCP);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    int size = sizeof address;
+    if (s == INVALID_SOCKET || bind(s, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+        listen(s, 16) != 0 || getsockname(s, reinterpret_cast<sockaddr*>(&address), &size) != 0) {
+      *error = "loopback port: " + SocketError(WSAGetLastError());
+      if (s != INVALID_SOCKET) closesocket(s);
+      return nullptr;
+    }
+    return std::make_unique<LoopbackListener>(s, ntohs(address.sin_port));
   }
 
   // Not the library's report box: a host that cannot be reached is the

@@ -9,6 +9,7 @@
 #include "pc_keys.h"
 #include "runner_link.h"
 #include "screen_view.h"
+#include "session_hosting.h"
 #include "session_keys.h"
 #include "session_script.h"
 
@@ -30,12 +31,28 @@ constexpr UINT kRefreshMs = 500;
 
 struct Session {
   SessionOptions options;
+  std::unique_ptr<SessionHosting> hosting;
   std::unique_ptr<HostSession> host;
   RunnerLink link;
   HWND screen = nullptr;
   ParsedScript script;
   std::size_t nextStep = 0;
 };
+
+// The window's HLLAPI entry: its calls go through the session host.
+SessionHosting* g_hosting = nullptr;
+
+void HLLAPI_CALL WindowEntry(std::uint16_t* function, char* data, std::uint16_t* length, std::uint16_t* returnCode) {
+  g_hosting->Call(function, data, length, returnCode);
+}
+
+std::string ProgramDir() {
+  char path[MAX_PATH];
+  DWORD n = GetModuleFileNameA(nullptr, path, MAX_PATH);
+  std::string dir(path, n < MAX_PATH ? n : 0);
+  std::size_t slash = dir.find_last_of("\\/");
+  return slash == std::string::npos ? "" : dir.substr(0, slash + 1);
+}
 
 Session* SessionOf(HWND hwnd) { return reinterpret_cast<Session*>(GetWindowLongPtrA(hwnd, GWLP_USERDATA)); }
 
@@ -166,7 +183,11 @@ LRESULT OnCreate(HWND hwnd, const CREATESTRUCTA* cs) {
   AdjustWindowRect(&rc, WS_OVERLAPPEDWINDOW & ~(WS_THICKFRAME | WS_MAXIMIZEBOX), TRUE);
   SetWindowPos(hwnd, nullptr, 0, 0, rc.right - rc.left, rc.bottom - rc.top, SWP_NOMOVE | SWP_NOZORDER);
 
-  s.host = std::make_unique<HostSession>(HLLAPI);
+  s.hosting = std::make_unique<SessionHosting>(ProgramDir());
+  g_hosting = s.hosting.get();
+  if (!s.hosting->Problem().empty())
+    Tell(hwnd, "The sessions cannot be shared with other programs: " + s.hosting->Problem() + ".");
+  s.host = std::make_unique<HostSession>(WindowEntry);
   std::uint16_t rc2 = s.host->Connect(s.options.shortName);
   if (!s.host->Connected()) {
     char text[128];
@@ -233,7 +254,10 @@ LRESULT OnClose(HWND hwnd) {
 
 LRESULT OnDestroy(HWND hwnd) {
   KillTimer(hwnd, kRefreshTimer);
-  SessionOf(hwnd)->host.reset();
+  Session& s = *SessionOf(hwnd);
+  s.host.reset();
+  s.hosting.reset();
+  g_hosting = nullptr;
   PostQuitMessage(0);
   return 0;
 }

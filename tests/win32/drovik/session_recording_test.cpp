@@ -4,42 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "drovik_driver.h"
+#include "session_window_driver.h"
 
 namespace drovik_test {
 namespace {
-
-constexpr const char* kSessionClass = "HostSessionWindow";
-constexpr int kScreenId = 100;
-constexpr int kCmdStartRecording = 1;
-constexpr int kCmdStopRecording = 2;
-constexpr int kCmdFirstKey = 100;  // the Keys menu's entries, in menu order
-constexpr int kMenuKeys = 30;
-
-class SessionWindow {
- public:
-  // Starts session_window.exe carrying out the steps (one a line) and
-  // waits for its window, unless the steps close it at once.
-  bool Start(const std::vector<std::string>& steps, bool waitForWindow = true) {
-    WriteScript("steps.txt", steps);
-    process_ = gui::Start(gui::ProgramDir() + "session_window.exe", "/keys steps.txt", ScriptDir());
-    if (!process_ || !waitForWindow) return process_ != nullptr;
-    window_ = gui::WaitForWindow(process_->Id(), kSessionClass);
-    return window_ != nullptr;
-  }
-  ~SessionWindow() {
-    if (process_ && process_->Running()) process_->Kill();
-  }
-  HWND Window() const { return window_; }
-  gui::Process& Process() { return *process_; }
-  std::string Screen() const { return gui::TextOf(GetDlgItem(window_, kScreenId)); }
-  bool WaitScreen(const std::string& text) const {
-    return gui::WaitUntil([&] { return Screen().find(text) != std::string::npos; });
-  }
-
- private:
-  std::unique_ptr<gui::Process> process_;
-  HWND window_ = nullptr;
-};
 
 // The screen's rows, and the screen as one string of 1920 characters.
 std::vector<std::string> ScreenRows(const std::string& screen, std::string* flat) {
@@ -92,10 +60,15 @@ TEST(DrovikSessionRecording, TypedKeysBecomeAScriptThatReplaysToTheSameScreen) {
   EXPECT_TRUE(IsIconic(d.Main()));
   ASSERT_TRUE(d.Close());
 
-  // The emulator's way to replay: connect to the session, then run the script.
+  // The user clears the screen; the emulator's way to replay is to connect
+  // to the session, then run the script: it runs on the window's session,
+  // which ends on the screen the recording ended on.
+  PostMessageA(session.Window(), WM_KEYDOWN, VK_PAUSE, 1);
+  ASSERT_TRUE(gui::WaitUntil([&] { return session.Screen().find("NOT ASSIGNED") == std::string::npos; }));
   Drovik replay;
   ASSERT_TRUE(replay.Start("/sA /freplay.hcs"));
   ASSERT_TRUE(replay.WaitRunState(1));
+  EXPECT_TRUE(gui::WaitUntil([&] { return session.Screen() == shown; }));
   // Every row's text is found where the session window showed it first
   // (search leaves the position in ret).
   std::string flat;
