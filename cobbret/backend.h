@@ -59,6 +59,17 @@ class Backend {
     return screen.substr(static_cast<std::size_t>(from), static_cast<std::size_t>(length));
   }
   virtual int Cursor() = 0;
+  // Moves the cursor to pos (0-based, on the screen); kBusy while the
+  // host has not answered.
+  virtual KeyStatus SetCursor(int pos) = 0;
+  // Text written from pos (0-based, on the screen) into the input field
+  // there, as a program copies a string to the presentation space.
+  virtual CopyStatus CopyString(int pos, std::string_view text) = 0;
+  // Why input is inhibited while the keyboard has an operator error.
+  virtual InhibitReason Inhibit() { return InhibitReason::kOther; }
+  virtual bool InsertMode() { return false; }
+  // Columns of a row of the presentation space.
+  virtual int Columns() { return kColumns; }
   // The number of cells of the presentation space (rows x columns).
   virtual int ScreenSize() = 0;
   // The 3270 model of the session (2: 24 rows of 80 columns).

@@ -39,15 +39,31 @@ constexpr std::array kFunctions = {
     FunctionRow{kReserve, "Reserve", Reserve, Codes({kOk, kNotConnected, kInputInhibited, kSystemError}), Reads::kNothing},
     FunctionRow{kRelease, "Release", Release, Codes({kOk, kNotConnected, kSystemError}), Reads::kNothing},
     FunctionRow{kQueryModel, "Query Model", QueryModel, Codes({kOk, kNotConnected, kSystemError}), Reads::kNothing},
+    FunctionRow{kQueryCursorLocation, "Query Cursor Location", QueryCursorLocation,
+                Codes({kOk, kNotConnected, kSystemError}), Reads::kNothing},
+    FunctionRow{kCopyOia, "Copy OIA", CopyOia,
+                Codes({kOk, kNotConnected, kParameterError, kBusy, kInputInhibited, kSystemError}), Reads::kNothing},
+    FunctionRow{kCopyStringToPresentationSpace, "Copy String to Presentation Space", CopyStringToPresentationSpace,
+                Codes({kOk, kNotConnected, kParameterError, kInputInhibited, kLengthError, kInvalidPosition,
+                       kSystemError}),
+                Reads::kString},
+    FunctionRow{kQuerySessionStatus, "Query Session Status", QuerySessionStatus,
+                Codes({kOk, kNotConnected, kParameterError, kSystemError}), Reads::kShortName},
+    FunctionRow{kSetCursor, "Set Cursor", SetCursor,
+                Codes({kOk, kNotConnected, kBusy, kInvalidPosition, kSystemError}), Reads::kNothing},
 };
 
 constexpr bool AnswersEveryFunction() {
-  if (kFunctions.size() != std::size(hllapi::kFunctions)) return false;
-  for (Function f : hllapi::kFunctions) {
-    bool found = false;
-    for (const FunctionRow& row : kFunctions) found = found || row.function == f;
-    if (!found) return false;
-  }
+  if (kFunctions.size() != std::size(hllapi::kFunctions) + std::size(hllapi::kTerminalFunctions)) return false;
+  auto answered = [](Function f) {
+    for (const FunctionRow& row : kFunctions)
+      if (row.function == f) return true;
+    return false;
+  };
+  for (Function f : hllapi::kFunctions)
+    if (!answered(f)) return false;
+  for (Function f : hllapi::kTerminalFunctions)
+    if (!answered(f)) return false;
   return true;
 }
 static_assert(AnswersEveryFunction(), "the dispatch table must answer exactly the functions of cobbret_api.h");

@@ -1,6 +1,7 @@
 #include "functions.h"
 
 #include <cctype>
+#include <cstdio>
 #include <cstring>
 #include <string_view>
 
@@ -194,6 +195,133 @@ std::uint16_t QueryModel(Client& c, Request& r) {
   if (!backend) return kNotConnected;
   r.length = static_cast<std::uint16_t>(backend->Model());
   return backend->Alive() ? kOk : kNotConnected;
+}
+
+std::uint16_t QueryCursorLocation(Client& c, Request& r) {
+  Backend* backend = c.Connected();
+  if (!backend) return kNotConnected;
+  r.length = static_cast<std::uint16_t>(backend->Cursor() + 1);
+  return backend->Alive() ? kOk : kNotConnected;
+}
+
+std::uint16_t SetCursor(Client& c, Request& r) {
+  Backend* backend = c.Connected();
+  if (!backend) return kNotConnected;
+  if (r.position < 1 || r.position > backend->ScreenSize()) return kInvalidPosition;
+  KeyStatus status = backend->SetCursor(r.position - 1);
+  if (!backend->Alive()) return kNotConnected;
+  return status == KeyStatus::kBusy ? kBusy : kOk;
+}
+
+std::uint16_t CopyStringToPresentationSpace(Client& c, Request& r) {
+  Backend* backend = c.Connected();
+  if (!backend) return kNotConnected;
+  const int size = backend->ScreenSize();
+  std::string_view text;
+  if (!r.data || !CallerString(c, r, static_cast<std::size_t>(size), &text) || text.empty()) return kParameterError;
+  if (r.position < 1 || r.position > size) return kInvalidPosition;
+  if (c.session->reservedBy && c.session->reservedBy != c.id) return kInputInhibited;
+  CopyStatus status = backend->CopyString(r.position - 1, text);
+  if (!backend->Alive()) return kNotConnected;
+  switch (status) {
+    case CopyStatus::kOk: return kOk;
+    case CopyStatus::kTruncated: return kLengthError;
+    case CopyStatus::kInhibited: break;
+  }
+  return kInputInhibited;
+}
+
+std::uint16_t QuerySessionStatus(Client& c, Request& r) {
+  if (!r.data || (!c.params.stringEot && r.length < kSessionStatusSize)) return kParameterError;
+  Session* session = c.session;
+  if (r.data[0] != ' ' && r.data[0] != '\0') {
+    Library::Lookup outcome;
+    session = c.library.FindSession(r.data[0], &outcome);
+    if (outcome == Library::Lookup::kBackendFailed) return kSystemError;
+  }
+  if (!session) return kNotConnected;
+  Backend& backend = *session->backend;
+  const int columns = backend.Columns();
+  const int rows = backend.ScreenSize() / columns;
+  char status[kSessionStatusSize] = {};
+  status[0] = session->shortName;
+  std::memcpy(status + 1, "SESSION", 7);
+  status[8] = session->shortName;
+  status[9] = 'D';  // a 3270 display session
+  status[10] = 0;   // base attributes, no programmed symbols
+  auto put16 = [&](int at, int value) {
+    status[at] = static_cast<char>(value & 0xFF);
+    status[at + 1] = static_cast<char>(value >> 8 & 0xFF);
+  };
+  put16(11, rows);
+  put16(13, columns);
+  put16(15, 37);  // the host code page: US English EBCDIC
+  std::memcpy(r.data, status, sizeof status);
+  r.written = sizeof status;
+  return kOk;
+}
+
+std::string OiaOf(Backend& backend, char shortName) {
+  std::string oia(kOiaSize, '\0');
+  oia[0] = 1;  // a 3270 session
+  const bool alive = backend.Alive();
+  const KeyboardLock lock = alive ? backend.Lock() : KeyboardLock::kNone;
+  const bool insert = alive && backend.InsertMode();
+  const int cursor = alive ? backend.Cursor() : 0;
+  const int columns = backend.Columns();
+  auto group = [&](int number) -> char& { return oia[static_cast<std::size_t>(kOiaGroups + number - 1)]; };
+  auto inhibited = [&](int byte) -> char& { return oia[static_cast<std::size_t>(oia::kInhibited + byte - 1)]; };
+  // The image: what the operator reads on the status line.
+  std::string image(80, ' ');
+  auto put = [&](std::size_t at, std::string_view text) { image.replace(at, text.size(), text); };
+  put(0, std::string(1, shortName));
+  put(2, alive ? "Connected" : "Not connected");
+  if (alive) group(1) = static_cast<char>(oia::kLuLuSession | oia::kSubsystemReady);
+  if (lock == KeyboardLock::kWaiting) {
+    put(16, "X System wait");
+    inhibited(4) = static_cast<char>(oia::kSystemWait);
+  } else if (lock == KeyboardLock::kOperatorError) {
+    switch (backend.Inhibit()) {
+      case InhibitReason::kProtected:
+        put(16, "X Protected field");
+        inhibited(3) = static_cast<char>(oia::kWrongPlace);
+        break;
+      case InhibitReason::kNumeric:
+        put(16, "X Numeric only");
+        inhibited(2) = static_cast<char>(oia::kNumericField);
+        break;
+      case InhibitReason::kOverflow:
+        put(16, "X Overflow");
+        inhibited(2) = static_cast<char>(oia::kTooMuchEntered);
+        break;
+      case InhibitReason::kNone:
+      case InhibitReason::kOther:
+        put(16, "X Inhibited");
+        inhibited(2) = static_cast<char>(oia::kTerminalWait);
+        break;
+    }
+  }
+  if (insert) {
+    put(40, "Insert");
+    group(7) = static_cast<char>(oia::kInsertMode);
+  }
+  if (alive) {
+    char where[32];
+    std::snprintf(where, sizeof where, "%03d/%03d", cursor / columns + 1, cursor % columns + 1);
+    put(73, where);
+  }
+  oia.replace(kOiaImage, 80, image);
+  return oia;
+}
+
+std::uint16_t CopyOia(Client& c, Request& r) {
+  Backend* backend = c.Connected();
+  if (!backend) return kNotConnected;
+  if (!r.data || (!c.params.stringEot && r.length < kOiaSize)) return kParameterError;
+  std::string oia = OiaOf(*backend, c.session->shortName);
+  std::memcpy(r.data, oia.data(), oia.size());
+  r.written = oia.size();
+  return KeyboardCode(*backend);
 }
 
 }  // namespace cobbret

@@ -28,6 +28,15 @@ std::uint16_t SetSessionParameters(Client& c, Request& r);
 std::uint16_t Reserve(Client& c, Request& r);
 std::uint16_t Release(Client& c, Request& r);
 std::uint16_t QueryModel(Client& c, Request& r);
+std::uint16_t QueryCursorLocation(Client& c, Request& r);
+std::uint16_t CopyOia(Client& c, Request& r);
+std::uint16_t CopyStringToPresentationSpace(Client& c, Request& r);
+std::uint16_t QuerySessionStatus(Client& c, Request& r);
+std::uint16_t SetCursor(Client& c, Request& r);
+
+// The operator information area as Copy OIA gives it (hllapi::kOiaSize
+// bytes) for the session's backend, shortName its letter.
+std::string OiaOf(Backend& backend, char shortName);
 
 // How long TWAIT waits for the host.
 constexpr Duration kTimedWait{60000};

@@ -17,6 +17,7 @@ KeyStatus Terminal::Press(const Key& key) {
   if (lock == KeyboardLock::kWaiting) return KeyStatus::kBusy;
   if (key.special && key.special->action == KeyAction::kReset) {
     lock = KeyboardLock::kNone;
+    inhibit = InhibitReason::kNone;
     insertMode = false;
     return KeyStatus::kOk;
   }
@@ -48,8 +49,9 @@ KeyStatus Terminal::Press(const Key& key) {
   return KeyStatus::kOk;
 }
 
-KeyStatus Terminal::Refuse() {
+KeyStatus Terminal::Refuse(InhibitReason reason) {
   lock = KeyboardLock::kOperatorError;
+  inhibit = reason;
   return KeyStatus::kInhibited;
 }
 
@@ -66,12 +68,13 @@ void Terminal::MarkModified(int pos) {
 
 KeyStatus Terminal::Type(char c) {
   int pos = ps.cursor;
-  if (!ps.IsInput(pos)) return Refuse();
+  if (!ps.IsInput(pos)) return Refuse(InhibitReason::kProtected);
   int fa = ps.FieldOf(pos);
-  if (fa >= 0 && (ps[fa].attribute & attr::kNumeric) && !NumericAllowed(c) && c != kDupChar) return Refuse();
+  if (fa >= 0 && (ps[fa].attribute & attr::kNumeric) && !NumericAllowed(c) && c != kDupChar)
+    return Refuse(InhibitReason::kNumeric);
   if (insertMode) {
     int last = FieldLast(pos);
-    if (ps[last].ch) return Refuse();  // no room to shift the field right
+    if (ps[last].ch) return Refuse(InhibitReason::kOverflow);  // no room to shift the field right
     for (int p = last; p != pos; p = PresentationSpace::Wrap(p - 1)) ps[p].ch = ps[p - 1].ch;
   }
   ps[pos].ch = c;
@@ -87,7 +90,7 @@ KeyStatus Terminal::Type(char c) {
 
 KeyStatus Terminal::Delete() {
   int pos = ps.cursor;
-  if (!ps.IsInput(pos)) return Refuse();
+  if (!ps.IsInput(pos)) return Refuse(InhibitReason::kProtected);
   int last = FieldLast(pos);
   for (int p = pos; p != last; p = PresentationSpace::Wrap(p + 1)) ps[p].ch = ps[p + 1].ch;
   ps[last].ch = 0;
@@ -97,7 +100,7 @@ KeyStatus Terminal::Delete() {
 
 KeyStatus Terminal::EraseEof() {
   int pos = ps.cursor;
-  if (!ps.IsInput(pos)) return Refuse();
+  if (!ps.IsInput(pos)) return Refuse(InhibitReason::kProtected);
   int last = FieldLast(pos);
   for (int p = pos;; p = PresentationSpace::Wrap(p + 1)) {
     ps[p].ch = 0;
@@ -120,6 +123,18 @@ void Terminal::EraseInput() {
     }
   }
   Home();
+}
+
+CopyStatus Terminal::CopyString(int pos, std::string_view text) {
+  if (lock != KeyboardLock::kNone || !ps.IsInput(pos)) return CopyStatus::kInhibited;
+  int last = FieldLast(pos);
+  std::size_t i = 0;
+  for (int p = pos; i < text.size(); p = PresentationSpace::Wrap(p + 1)) {
+    ps[p].ch = text[i++];
+    if (p == last) break;
+  }
+  MarkModified(pos);
+  return i < text.size() ? CopyStatus::kTruncated : CopyStatus::kOk;
 }
 
 void Terminal::Home() {

@@ -17,6 +17,18 @@ enum class KeyboardLock : std::uint8_t {
 
 enum class KeyStatus : std::uint8_t { kOk, kBusy, kInhibited };
 
+// Why the operator's key was refused, for the operator information area.
+enum class InhibitReason : std::uint8_t {
+  kNone,
+  kProtected,  // typed into protected text ("wrong place")
+  kNumeric,    // not a digit in a numeric field
+  kOverflow,   // no room left in the field ("too much entered")
+  kOther,      // refused, the reason not known
+};
+
+// How Copy String to Presentation Space went.
+enum class CopyStatus : std::uint8_t { kOk, kTruncated, kInhibited };
+
 class Terminal {
  public:
   // Acts on one key that stays local: typed characters, cursor movement,
@@ -25,14 +37,18 @@ class Terminal {
 
   // Cursor to the first input field (the first cell when there is none).
   void Home();
+  // Text written from pos on into the input field that holds pos, as far
+  // as the field goes; the cursor stays where it is.
+  CopyStatus CopyString(int pos, std::string_view text);
 
   PresentationSpace ps;
   KeyboardLock lock = KeyboardLock::kNone;
   bool insertMode = false;
+  InhibitReason inhibit = InhibitReason::kNone;  // while lock is kOperatorError
 
  private:
   KeyStatus Type(char c);
-  KeyStatus Refuse();
+  KeyStatus Refuse(InhibitReason reason);
   KeyStatus Delete();
   KeyStatus EraseEof();
   void EraseInput();

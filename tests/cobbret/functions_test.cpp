@@ -358,7 +358,7 @@ TEST_F(FunctionsTest, QueryModelAnswersModelTwo) {
 }
 
 TEST_F(FunctionsTest, UnknownFunctionsAndMissingReferences) {
-  EXPECT_EQ(Rc(7), kInvalidFunction);
+  EXPECT_EQ(Rc(14), kInvalidFunction);
   EXPECT_EQ(Rc(0), kInvalidFunction);
   std::uint16_t fn = kConnect, length = 1, rc = 0;
   client_.Call(&fn, nullptr, &length, &rc);
@@ -374,9 +374,9 @@ TEST(FunctionTable, ServesTheFunctionsOnceEachAndOnlyTableCodes) {
     EXPECT_TRUE(seen.insert(row.function).second) << row.name;
     EXPECT_TRUE(row.Allows(kOk)) << row.name;
     EXPECT_TRUE(row.Allows(kSystemError)) << row.name;
-    EXPECT_FALSE(row.Allows(kLengthError)) << row.name;
+    EXPECT_EQ(row.Allows(kLengthError), row.function == kCopyStringToPresentationSpace) << row.name;
   }
-  EXPECT_EQ(seen, (std::set<std::uint16_t>{1, 2, 3, 4, 5, 6, 8, 9, 11, 12, 253}));
+  EXPECT_EQ(seen, (std::set<std::uint16_t>{1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 12, 13, 15, 22, 40, 253}));
   EXPECT_TRUE(FindFunction(kSearchPresentationSpace)->Allows(kStringNotFound));
   EXPECT_FALSE(FindFunction(kSendKey)->Allows(kStringNotFound));
 }

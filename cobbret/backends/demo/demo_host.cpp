@@ -76,4 +76,16 @@ int DemoHost::Cursor() {
   return term_.ps.cursor;
 }
 
+KeyStatus DemoHost::SetCursor(int pos) {
+  Poll();
+  if (term_.lock == KeyboardLock::kWaiting) return KeyStatus::kBusy;
+  term_.ps.cursor = PresentationSpace::Wrap(pos);
+  return KeyStatus::kOk;
+}
+
+CopyStatus DemoHost::CopyString(int pos, std::string_view text) {
+  Poll();
+  return term_.CopyString(pos, text);
+}
+
 }  // namespace cobbret

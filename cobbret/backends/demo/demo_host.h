@@ -34,6 +34,10 @@ class DemoHost : public Backend {
   KeyboardLock WaitForHost(std::optional<Duration> timeout) override;
   std::string ScreenText(bool withAttributes) override;
   int Cursor() override;
+  KeyStatus SetCursor(int pos) override;
+  CopyStatus CopyString(int pos, std::string_view text) override;
+  InhibitReason Inhibit() override { return term_.inhibit; }
+  bool InsertMode() override { return term_.insertMode; }
   int ScreenSize() override { return kScreenSize; }
   int Model() override { return kModel; }
 

@@ -231,6 +231,35 @@ std::string S3270Backend::ScreenPart(int from, int length, bool withAttributes) 
 
 int S3270Backend::Cursor() { return status_.cursorRow * status_.columns + status_.cursorColumn; }
 
+int S3270Backend::Columns() { return status_.columns > 0 ? status_.columns : kColumns; }
+
+namespace {
+
+// MoveCursor1's arguments for a 0-based cell.
+std::string MoveCursorAction(int pos, int columns) {
+  return "MoveCursor1(" + std::to_string(pos / columns + 1) + "," + std::to_string(pos % columns + 1) + ")";
+}
+
+}  // namespace
+
+KeyStatus S3270Backend::SetCursor(int pos) {
+  if (LockFromStatus() == KeyboardLock::kWaiting && Lock() == KeyboardLock::kWaiting) return KeyStatus::kBusy;
+  Run(MoveCursorAction(pos, Columns()));
+  return KeyStatus::kOk;
+}
+
+// The engine types the text at pos and the cursor goes back where it was;
+// text that runs past the field skips on as the engine's typing does.
+CopyStatus S3270Backend::CopyString(int pos, std::string_view text) {
+  if (Lock() != KeyboardLock::kNone) return CopyStatus::kInhibited;
+  const int back = Cursor();
+  std::optional<Reply> typed = Run(MoveCursorAction(pos, Columns()) + " " + TypeActions(text));
+  bool refused = typed && !typed->ok;
+  // A refused key locks the keyboard; a copy leaves it as it was.
+  Run((refused ? std::string("Reset() ") : std::string()) + MoveCursorAction(back, Columns()));
+  return refused ? CopyStatus::kInhibited : CopyStatus::kOk;
+}
+
 int S3270Backend::ScreenSize() {
   return status_.rows > 0 && status_.columns > 0 ? status_.rows * status_.columns : kScreenSize;
 }

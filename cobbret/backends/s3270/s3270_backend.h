@@ -33,6 +33,9 @@ class S3270Backend : public Backend {
   std::string ScreenText(bool withAttributes) override;
   std::string ScreenPart(int from, int length, bool withAttributes) override;
   int Cursor() override;
+  KeyStatus SetCursor(int pos) override;
+  CopyStatus CopyString(int pos, std::string_view text) override;
+  int Columns() override;
   int ScreenSize() override;
   int Model() override;
 
