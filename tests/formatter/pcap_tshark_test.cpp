@@ -33,9 +33,11 @@ std::string ReadFile(const std::string& path) {
 std::string TempPath(const std::string& name) { return ::testing::TempDir() + name; }
 
 // Runs a shell command, which must succeed; its standard output, and
-// standard error in errors.
+// standard error in errors. The error file is the running test's own: the
+// tests run side by side.
 std::string Shell(const std::string& command, std::string* errors = nullptr) {
-  const std::string errFile = TempPath("pcap_tshark_stderr");
+  const std::string errFile =
+      TempPath(std::string("pcap_tshark_stderr_") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
   test_support::ShellRun run = test_support::RunShell(command + " 2>'" + errFile + "'");
   EXPECT_EQ(run.status, 0) << command << "\n" << ReadFile(errFile);
   if (errors) *errors = ReadFile(errFile);
