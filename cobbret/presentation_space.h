@@ -19,6 +19,8 @@ constexpr int kModel = 2;  // the 3270 model with 24 rows of 80 columns
 namespace attr {
 constexpr std::uint8_t kProtected = 0x20;
 constexpr std::uint8_t kNumeric = 0x10;
+// Protected and numeric: the cursor skips such a field.
+constexpr std::uint8_t kAutoskip = kProtected | kNumeric;
 constexpr std::uint8_t kDisplayMask = 0x0C;
 constexpr std::uint8_t kIntensified = 0x08;
 constexpr std::uint8_t kNonDisplay = 0x0C;

@@ -31,8 +31,8 @@ KeyStatus Terminal::Press(const Key& key) {
     case KeyAction::kNewline: Newline(); break;
     case KeyAction::kUp: ps.cursor = PresentationSpace::Wrap(ps.cursor - kColumns); break;
     case KeyAction::kDown: ps.cursor = PresentationSpace::Wrap(ps.cursor + kColumns); break;
-    case KeyAction::kLeft:
-    case KeyAction::kBackspace: ps.cursor = PresentationSpace::Wrap(ps.cursor - 1); break;
+    case KeyAction::kLeft: ps.cursor = PresentationSpace::Wrap(ps.cursor - 1); break;
+    case KeyAction::kBackspace: return Backspace();
     case KeyAction::kRight: ps.cursor = PresentationSpace::Wrap(ps.cursor + 1); break;
     case KeyAction::kDelete: return Delete();
     case KeyAction::kEraseEof: return EraseEof();
@@ -80,12 +80,23 @@ KeyStatus Terminal::Type(char c) {
   ps[pos].ch = c;
   MarkModified(pos);
   ps.cursor = PresentationSpace::Wrap(pos + 1);
-  // At the end of a field the cursor skips to the next input field.
-  if (ps[ps.cursor].isAttribute) {
+  // At the end of a field the cursor skips to the next input field when
+  // the field behind is an autoskip one (protected and numeric); else it
+  // stays on that field's attribute, where the next key is refused.
+  if (ps[ps.cursor].isAttribute && (ps[ps.cursor].attribute & attr::kAutoskip) == attr::kAutoskip) {
     int next = ps.NextInputField(ps.cursor);
     if (next >= 0) ps.cursor = next;
   }
   return KeyStatus::kOk;
+}
+
+KeyStatus Terminal::Backspace() {
+  int pos = ps.cursor;
+  // At a field's first character there is nothing of the field before it.
+  if (ps.Formatted() && ps.IsInput(pos) && pos == ps.FieldFirst(ps.FieldOf(pos))) return KeyStatus::kOk;
+  if (!ps.IsInput(PresentationSpace::Wrap(pos - 1))) return Refuse(InhibitReason::kProtected);
+  ps.cursor = PresentationSpace::Wrap(pos - 1);
+  return Delete();
 }
 
 KeyStatus Terminal::Delete() {

@@ -49,6 +49,8 @@ class Terminal {
  private:
   KeyStatus Type(char c);
   KeyStatus Refuse(InhibitReason reason);
+  // Erases the character before the cursor, the rest of the field moving left.
+  KeyStatus Backspace();
   KeyStatus Delete();
   KeyStatus EraseEof();
   void EraseInput();

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "cobbret_api.h"
+#include "terminal_screen.h"
 
 namespace session_window {
 
@@ -23,7 +24,13 @@ class HostSession {
   std::uint16_t Connect(char shortName);
   std::uint16_t SendKeys(const std::string& keys);
   std::uint16_t WaitForHost();
+  std::uint16_t SetParameters(const std::string& options);
+  // Cursor to a 0-based cell.
+  std::uint16_t SetCursor(int pos);
   bool Connected() const { return connected_; }
+
+  // The screen with its fields, cursor and operator information area.
+  TerminalScreen Screen();
 
   // The screen as rows of 80 characters, each row ended by CR LF except
   // the last; what is no printable character shows as a blank.

@@ -51,7 +51,7 @@ TEST_F(TerminalTest, CursorKeys) {
       {"", 1, 10},          {"@T", 1, 20},        {"@T@T", 3, 5},       {"@T@T@T", 1, 10},
       {"@B", 3, 5},         {"@Z@Z@B", 1, 10},    {"@T@B", 1, 10},      {"@N", 3, 5},
       {"@U", 24, 10},       {"@V", 2, 10},        {"@L", 1, 9},         {"@Z", 1, 11},
-      {"@<", 1, 9},         {"@T@T@0", 1, 10},    {"abcde", 1, 20},     {"ab@T@T@T@F", 1, 10},
+      {"@<", 1, 10},        {"@T@T@0", 1, 10},    {"abcde", 1, 15},     {"ab@T@T@T@F", 1, 10},
   };
   for (const Case& c : cases) {
     SetUp();
@@ -68,12 +68,26 @@ TEST_F(TerminalTest, EditingKeys) {
       {"abc", "abc"},         {"abc@L@L@D", "ac"},       {"abcde@0@Z@F", "a"},
       {"abc@0@Ix", "xabc"},   {"abc@0@I@Ix", "xbc"},     {"ab@(", "ab*"},
       {"a@*", "a;"},          {"ab@-", ""},              {"ab@P@;@=@>@:", "ab"},
+      {"abc@<", "ab"},        {"abc@L@<", "ac"},         {"abc@0@<", "abc"},
   };
   for (const Case& c : cases) {
     SetUp();
     ASSERT_EQ(Keys(c.keys), KeyStatus::kOk) << c.keys;
     EXPECT_EQ(Field(1, 10), c.field) << c.keys;
   }
+}
+
+// A full field's cursor skips on into the next input field only past an
+// autoskip field (protected and numeric); past another protected field it
+// waits on that field's attribute, where typing is refused.
+TEST_F(TerminalTest, AtAFieldsEndTheCursorSkipsOnlyAnAutoskipField) {
+  ASSERT_EQ(Keys("abcde"), KeyStatus::kOk);
+  EXPECT_EQ(Keys("f"), KeyStatus::kInhibited);
+  EXPECT_EQ(t.inhibit, InhibitReason::kProtected);
+  SetUp();
+  t.ps.SetAttribute(At(1, 15), attr::kAutoskip);
+  ASSERT_EQ(Keys("abcde1"), KeyStatus::kOk);
+  EXPECT_EQ(Field(1, 20), "1");
 }
 
 TEST_F(TerminalTest, TypingMarksTheFieldModifiedAndEraseInputClearsTheMark) {

@@ -87,9 +87,10 @@ void PaintScreen(PresentationSpace& ps, ScreenId id) {
     int start = At(item.row, item.column);
     int width = item.width ? item.width : static_cast<int>(std::strlen(item.text));
     ps.SetAttribute(start - 1, AttributeOf(item.kind));
-    // Close the field unless another one starts right behind it.
+    // Close the field unless another one starts right behind it; the
+    // cursor skips the closing one, as it does on the hosts' own screens.
     int end = start + width;
-    if (end < kScreenSize && !ps[end].isAttribute) ps.SetAttribute(end, attr::kProtected);
+    if (end < kScreenSize && !ps[end].isAttribute) ps.SetAttribute(end, attr::kAutoskip);
     ps.Write(start, item.text);
   }
 }

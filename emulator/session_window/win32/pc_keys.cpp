@@ -11,12 +11,15 @@ struct PcKey {
   char shifted;  // mnemonic with Shift
 };
 
+// As on PC 3270 emulators: Shift+Enter is Newline, Page Up and Page Down
+// scroll as PF7 and PF8 do on the hosts, Pause clears, Esc resets, End
+// erases to the field's end.
 constexpr std::array kPcKeys = {
-    PcKey{VK_RETURN, 'E', 'E'},  PcKey{VK_TAB, 'T', 'B'},     PcKey{VK_BACK, '<', '<'},
+    PcKey{VK_RETURN, 'E', 'N'},  PcKey{VK_TAB, 'T', 'B'},     PcKey{VK_BACK, '<', '<'},
     PcKey{VK_HOME, '0', '0'},    PcKey{VK_END, 'F', 'F'},     PcKey{VK_INSERT, 'I', 'I'},
     PcKey{VK_DELETE, 'D', 'D'},  PcKey{VK_UP, 'U', 'U'},      PcKey{VK_DOWN, 'V', 'V'},
     PcKey{VK_LEFT, 'L', 'L'},    PcKey{VK_RIGHT, 'Z', 'Z'},   PcKey{VK_ESCAPE, 'R', 'R'},
-    PcKey{VK_PRIOR, 'x', 'x'},   PcKey{VK_NEXT, 'y', 'y'},    PcKey{VK_PAUSE, 'C', 'C'},
+    PcKey{VK_PRIOR, '7', '7'},   PcKey{VK_NEXT, '8', '8'},    PcKey{VK_PAUSE, 'C', 'C'},
     // PF1 to PF12 on F1 to F12, PF13 to PF24 with Shift.
     PcKey{VK_F1, '1', 'd'},      PcKey{VK_F2, '2', 'e'},      PcKey{VK_F3, '3', 'f'},
     PcKey{VK_F4, '4', 'g'},      PcKey{VK_F5, '5', 'h'},      PcKey{VK_F6, '6', 'i'},

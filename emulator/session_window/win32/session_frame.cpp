@@ -1,17 +1,20 @@
 #include "session_frame.h"
 
+#include <atomic>
+#include <utility>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <vector>
 
-#include "host_session.h"
 #include "pc_keys.h"
 #include "runner_link.h"
 #include "screen_view.h"
 #include "session_hosting.h"
 #include "session_keys.h"
 #include "session_script.h"
+#include "session_worker.h"
 
 namespace session_window {
 namespace {
@@ -20,23 +23,30 @@ enum : int {
   kCmdStartRecording = 1,
   kCmdStopRecording = 2,
   kCmdExit = 3,
+  kCmdCopy = 4,
   kCmdFirstKey = 100,  // the Keys menu: kCmdFirstKey + index into MenuKeys()
 };
 
 // The next step of the scripted mode.
 constexpr UINT WM_SCRIPT_STEP = WM_APP + 1;
-// The host may change the screen without a key (a batch job ends).
-constexpr UINT_PTR kRefreshTimer = 1;
-constexpr UINT kRefreshMs = 500;
+// The worker has a new screen or keys the host took or refused.
+constexpr UINT WM_SESSION_CHANGED = WM_APP + 2;
 
 struct Session {
   SessionOptions options;
   std::unique_ptr<SessionHosting> hosting;
-  std::unique_ptr<HostSession> host;
+  std::unique_ptr<SessionWorker> worker;
+  std::atomic<bool> changePosted{false};
   RunnerLink link;
   HWND screen = nullptr;
+  HWND status = nullptr;
+  ScreenPicture picture;
   ParsedScript script;
   std::size_t nextStep = 0;
+  bool stepWaiting = false;  // the next step waits for the keys before it
+  // What waits until the host has had every key typed before it: the end
+  // of a recording, so that it holds those keys.
+  std::vector<void (*)(HWND)> afterKeys;
 };
 
 // The window's HLLAPI entry: its calls go through the session host.
@@ -67,36 +77,81 @@ void Tell(HWND hwnd, const std::string& text) {
 
 void ShowTitle(HWND hwnd) { SetWindowTextA(hwnd, Title(*SessionOf(hwnd)).c_str()); }
 
-void Refresh(Session& s) {
-  std::string text = s.host->ScreenText();
-  SendMessageA(s.screen, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
-}
-
 // --- Keys ---------------------------------------------------------------------
 
-void Press(HWND hwnd, const cobbret::Key& key) {
+// The key goes to the worker; what the host made of it comes back with
+// the next change.
+void Press(HWND hwnd, const cobbret::Key& key) { SessionOf(hwnd)->worker->Press(key); }
+
+void PressMnemonic(HWND hwnd, char mnemonic) {
+  if (const cobbret::KeyRow* row = cobbret::FindKey(mnemonic)) Press(hwnd, cobbret::Key{row, 0});
+}
+
+// Keys the host took go to the recorder, in the order they were typed;
+// the ones it refused only beep, so the recording replays what the host
+// took.
+void TakeOutcomes(HWND hwnd) {
   Session& s = *SessionOf(hwnd);
-  if (s.link.Recording()) {
-    auto recorded = RecordedFor(key);
+  bool refused = false;
+  for (const KeyOutcome& outcome : s.worker->TakeOutcomes()) {
+    if (!outcome.taken) {
+      refused = true;
+      continue;
+    }
+    if (!s.link.Recording()) continue;
+    auto recorded = RecordedFor(outcome.key);
     if (recorded && !s.link.Key(*recorded)) {
       ShowTitle(hwnd);
       Tell(hwnd, "The runner's window has gone; the recording ended with it.");
     }
   }
-  std::string keys = HostKeys(key);
-  std::uint16_t rc = s.host->SendKeys(keys);
-  if (rc == hllapi::kBusy) {
-    // The host is still answering the last attention key.
-    s.host->WaitForHost();
-    rc = s.host->SendKeys(keys);
-  }
-  if (rc != hllapi::kOk) MessageBeep(MB_OK);
-  if (IsAttention(key)) s.host->WaitForHost();
-  Refresh(s);
+  if (refused) MessageBeep(MB_OK);
 }
 
-void PressMnemonic(HWND hwnd, char mnemonic) {
-  if (const cobbret::KeyRow* row = cobbret::FindKey(mnemonic)) Press(hwnd, cobbret::Key{row, 0});
+std::string StatusText(const Session& s) {
+  if (s.picture.screen.connected) return s.picture.screen.oia;
+  return std::string(1, s.options.shortName) + " Not connected";
+}
+
+LRESULT OnSessionChanged(HWND hwnd) {
+  Session& s = *SessionOf(hwnd);
+  s.changePosted = false;
+  TakeOutcomes(hwnd);
+  bool selected = s.picture.selected;
+  s.picture.screen = s.worker->Screen();
+  s.picture.selected = selected;
+  PictureChanged(s.screen);
+  SetWindowTextA(s.status, StatusText(s).c_str());
+  if (!s.worker->Idle()) return 0;
+  for (auto then : std::exchange(s.afterKeys, {})) then(hwnd);
+  if (s.stepWaiting) {
+    s.stepWaiting = false;
+    PostMessageA(hwnd, WM_SCRIPT_STEP, 0, 0);
+  }
+  return 0;
+}
+
+// Runs then now, or once the keys typed before are with the host.
+void AfterTheKeys(HWND hwnd, void (*then)(HWND)) {
+  Session& s = *SessionOf(hwnd);
+  if (s.worker->Idle() && s.afterKeys.empty())
+    then(hwnd);
+  else
+    s.afterKeys.push_back(then);
+}
+
+void CopyToClipboard(HWND hwnd) {
+  std::string text = SessionOf(hwnd)->picture.CopyText();
+  if (!OpenClipboard(hwnd)) return;
+  EmptyClipboard();
+  if (HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, text.size() + 1)) {
+    char* p = static_cast<char*>(GlobalLock(memory));
+    std::copy(text.begin(), text.end(), p);
+    p[text.size()] = '\0';
+    GlobalUnlock(memory);
+    if (!SetClipboardData(CF_TEXT, memory)) GlobalFree(memory);
+  }
+  CloseClipboard();
 }
 
 // --- Recording ------------------------------------------------------------------
@@ -137,9 +192,15 @@ void LoadScript(HWND hwnd) {
   PostMessageA(hwnd, WM_SCRIPT_STEP, 0, 0);
 }
 
+// Each step waits until the host has had the keys before it, as a user
+// waits for them to show.
 LRESULT OnScriptStep(HWND hwnd) {
   Session& s = *SessionOf(hwnd);
   if (s.nextStep >= s.script.steps.size()) return 0;
+  if (!s.worker->Idle()) {
+    s.stepWaiting = true;
+    return 0;
+  }
   const ScriptStep& step = s.script.steps[s.nextStep++];
   switch (step.kind) {
     case ScriptStep::kStart: StartRecording(hwnd); break;
@@ -161,6 +222,8 @@ HMENU BuildMenu() {
   AppendMenuA(session, MF_STRING, kCmdStopRecording, "S&top recording");
   AppendMenuA(session, MF_SEPARATOR, 0, nullptr);
   AppendMenuA(session, MF_STRING, kCmdExit, "E&xit");
+  HMENU edit = CreatePopupMenu();
+  AppendMenuA(edit, MF_STRING, kCmdCopy, "&Copy\tCtrl+C");
   HMENU keys = CreatePopupMenu();
   std::span<const char> menuKeys = MenuKeys();
   for (std::size_t i = 0; i < menuKeys.size(); ++i)
@@ -168,6 +231,7 @@ HMENU BuildMenu() {
       AppendMenuA(keys, MF_STRING | (i > 0 && i % 18 == 0 ? MF_MENUBARBREAK : 0), kCmdFirstKey + i, row->name);
   HMENU bar = CreateMenu();
   AppendMenuA(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(session), "&Session");
+  AppendMenuA(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(edit), "&Edit");
   AppendMenuA(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(keys), "&Keys");
   return bar;
 }
@@ -177,9 +241,13 @@ LRESULT OnCreate(HWND hwnd, const CREATESTRUCTA* cs) {
   SetWindowLongPtrA(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&s));
   s.screen = CreateWindowA(kScreenClass, "", WS_CHILD | WS_VISIBLE, 0, 0, 0, 0, hwnd,
                            reinterpret_cast<HMENU>(static_cast<INT_PTR>(kScreenId)), cs->hInstance, nullptr);
+  s.status = CreateWindowA(kStatusClass, "", WS_CHILD | WS_VISIBLE, 0, 0, 0, 0, hwnd,
+                           reinterpret_cast<HMENU>(static_cast<INT_PTR>(kStatusId)), cs->hInstance, nullptr);
   SIZE cell = ScreenCell(s.screen);
-  RECT rc{0, 0, kColumns * cell.cx, kRows * cell.cy};
-  MoveWindow(s.screen, 0, 0, rc.right, rc.bottom, FALSE);
+  const int statusHeight = cell.cy + 6;
+  RECT rc{0, 0, kColumns * cell.cx, kRows * cell.cy + statusHeight};
+  MoveWindow(s.screen, 0, 0, rc.right, kRows * cell.cy, FALSE);
+  MoveWindow(s.status, 0, kRows * cell.cy, rc.right, statusHeight, FALSE);
   AdjustWindowRect(&rc, WS_OVERLAPPEDWINDOW & ~(WS_THICKFRAME | WS_MAXIMIZEBOX), TRUE);
   SetWindowPos(hwnd, nullptr, 0, 0, rc.right - rc.left, rc.bottom - rc.top, SWP_NOMOVE | SWP_NOZORDER);
 
@@ -187,20 +255,28 @@ LRESULT OnCreate(HWND hwnd, const CREATESTRUCTA* cs) {
   g_hosting = s.hosting.get();
   if (!s.hosting->Problem().empty())
     Tell(hwnd, "The sessions cannot be shared with other programs: " + s.hosting->Problem() + ".");
-  s.host = std::make_unique<HostSession>(WindowEntry);
-  std::uint16_t rc2 = s.host->Connect(s.options.shortName);
-  if (!s.host->Connected()) {
+  s.worker = std::make_unique<SessionWorker>(WindowEntry, s.options.shortName, [&s, hwnd] {
+    if (!s.changePosted.exchange(true)) PostMessageA(hwnd, WM_SESSION_CHANGED, 0, 0);
+  });
+  if (!s.worker->Connected()) {
     char text[128];
-    std::snprintf(text, sizeof text, "Cannot connect to host session %c (return code %u).", s.options.shortName, rc2);
+    std::snprintf(text, sizeof text, "Cannot connect to host session %c (return code %u).", s.options.shortName,
+                  s.worker->ConnectResult());
     Tell(hwnd, text);
   }
-  Refresh(s);
-  SetTimer(hwnd, kRefreshTimer, kRefreshMs, nullptr);
+  s.picture.screen = s.worker->Screen();
+  ShowPicture(s.screen, &s.picture);
+  SetWindowTextA(s.status, StatusText(s).c_str());
   if (!s.options.keyFile.empty()) LoadScript(hwnd);
   return 0;
 }
 
 LRESULT OnKeyDown(HWND hwnd, WPARAM virtualKey, LPARAM lParam) {
+  const bool control = GetKeyState(VK_CONTROL) < 0;
+  if (control && (virtualKey == 'C' || virtualKey == VK_INSERT)) {
+    CopyToClipboard(hwnd);
+    return 0;
+  }
   char mnemonic = MnemonicForKeyDown(virtualKey, GetKeyState(VK_SHIFT) < 0);
   if (!mnemonic) return DefWindowProcA(hwnd, WM_KEYDOWN, virtualKey, lParam);
   PressMnemonic(hwnd, mnemonic);
@@ -225,8 +301,9 @@ LRESULT OnChar(HWND hwnd, WPARAM character) {
 LRESULT OnCommand(HWND hwnd, int command) {
   switch (command) {
     case kCmdStartRecording: StartRecording(hwnd); break;
-    case kCmdStopRecording: StopRecording(hwnd); break;
+    case kCmdStopRecording: AfterTheKeys(hwnd, StopRecording); break;
     case kCmdExit: PostMessageA(hwnd, WM_CLOSE, 0, 0); break;
+    case kCmdCopy: CopyToClipboard(hwnd); break;
     default: {
       std::span<const char> menuKeys = MenuKeys();
       std::size_t index = static_cast<std::size_t>(command - kCmdFirstKey);
@@ -245,17 +322,21 @@ LRESULT OnInitMenuPopup(HWND hwnd) {
   return 0;
 }
 
-LRESULT OnClose(HWND hwnd) {
+void CloseNow(HWND hwnd) {
   Session& s = *SessionOf(hwnd);
   if (s.link.Recording()) s.link.SessionClosed();
   DestroyWindow(hwnd);
+}
+
+LRESULT OnClose(HWND hwnd) {
+  AfterTheKeys(hwnd, CloseNow);
   return 0;
 }
 
 LRESULT OnDestroy(HWND hwnd) {
-  KillTimer(hwnd, kRefreshTimer);
   Session& s = *SessionOf(hwnd);
-  s.host.reset();
+  SetWindowLongPtrA(s.screen, GWLP_USERDATA, 0);
+  s.worker.reset();
   s.hosting.reset();
   g_hosting = nullptr;
   PostQuitMessage(0);
@@ -271,7 +352,8 @@ LRESULT CALLBACK SessionProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) 
     case WM_CHAR: return OnChar(hwnd, wParam);
     case WM_COMMAND: return OnCommand(hwnd, LOWORD(wParam));
     case WM_INITMENUPOPUP: return OnInitMenuPopup(hwnd);
-    case WM_TIMER: Refresh(*SessionOf(hwnd)); return 0;
+    case WM_SESSION_CHANGED: return OnSessionChanged(hwnd);
+    case WM_SCREEN_CLICK: SessionOf(hwnd)->worker->MoveCursor(static_cast<int>(wParam)); return 0;
     case WM_CLOSE: return OnClose(hwnd);
     case WM_DESTROY: return OnDestroy(hwnd);
     case WM_SCRIPT_STEP: return OnScriptStep(hwnd);
@@ -282,7 +364,7 @@ LRESULT CALLBACK SessionProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) 
 }  // namespace
 
 bool RegisterSessionClass(HINSTANCE instance) {
-  if (!RegisterScreenClass(instance)) return false;
+  if (!RegisterScreenClasses(instance)) return false;
   WNDCLASSA wc{};
   wc.lpfnWndProc = SessionProc;
   wc.hInstance = instance;

@@ -15,6 +15,8 @@ namespace drovik_test {
 
 constexpr const char* kSessionClass = "HostSessionWindow";
 constexpr int kScreenId = 100;
+constexpr int kStatusId = 101;
+constexpr int kCmdCopy = 4;
 constexpr int kCmdStartRecording = 1;
 constexpr int kCmdStopRecording = 2;
 constexpr int kCmdFirstKey = 100;  // the Keys menu's entries, in menu order
@@ -37,6 +39,25 @@ class SessionWindow {
   HWND Window() const { return window_; }
   gui::Process& Process() { return *process_; }
   std::string Screen() const { return gui::TextOf(GetDlgItem(window_, kScreenId)); }
+  // The status line (the operator information area).
+  std::string Status() const { return gui::TextOf(GetDlgItem(window_, kStatusId)); }
+  bool WaitStatus(const std::string& text) const {
+    return gui::WaitUntil([&] { return Status().find(text) != std::string::npos; });
+  }
+  // A click (press, release) or a drag on a cell of the screen, 1-based.
+  void Click(int row, int column) const { Drag(row, column, row, column); }
+  void Drag(int row1, int column1, int row2, int column2) const {
+    HWND screen = GetDlgItem(window_, kScreenId);
+    RECT rc;
+    GetClientRect(screen, &rc);
+    auto at = [&](int row, int column) {
+      return MAKELPARAM((column - 1) * rc.right / 80 + rc.right / 160, (row - 1) * rc.bottom / 24 + rc.bottom / 48);
+    };
+    PostMessageA(screen, WM_LBUTTONDOWN, MK_LBUTTON, at(row1, column1));
+    PostMessageA(screen, WM_MOUSEMOVE, MK_LBUTTON, at(row2, column2));
+    PostMessageA(screen, WM_LBUTTONUP, 0, at(row2, column2));
+  }
+  void Key(WPARAM virtualKey) const { PostMessageA(window_, WM_KEYDOWN, virtualKey, 1); }
   bool WaitScreen(const std::string& text) const {
     return gui::WaitUntil([&] { return Screen().find(text) != std::string::npos; });
   }

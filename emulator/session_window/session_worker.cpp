@@ -1,0 +1,107 @@
+#include "session_worker.h"
+
+#include <chrono>
+#include <optional>
+#include <utility>
+
+#include "session_keys.h"
+
+namespace session_window {
+namespace {
+
+// How often the screen is copied: often while the host is answering, so
+// its answer shows at once; less often while it is idle (another program
+// or the host itself may still change it).
+constexpr std::chrono::milliseconds kWhileLocked{30};
+constexpr std::chrono::milliseconds kWhileIdle{250};
+
+}  // namespace
+
+SessionWorker::SessionWorker(HllapiEntryPoint entry, char shortName, std::function<void()> changed)
+    : host_(entry), changed_(std::move(changed)) {
+  connectResult_ = host_.Connect(shortName);
+  connected_ = host_.Connected();
+  // As on a terminal, a refused key keeps the keyboard locked until Reset.
+  host_.SetParameters("NORESET");
+  screen_ = host_.Screen();
+  thread_ = std::thread([this] { Run(); });
+}
+
+SessionWorker::~SessionWorker() {
+  {
+    std::lock_guard lock(mutex_);
+    stop_ = true;
+  }
+  wake_.notify_all();
+  thread_.join();
+}
+
+void SessionWorker::Press(const cobbret::Key& key) {
+  {
+    std::lock_guard lock(mutex_);
+    jobs_.push_back(Job{Job::kKey, key, 0});
+  }
+  wake_.notify_all();
+}
+
+void SessionWorker::MoveCursor(int pos) {
+  {
+    std::lock_guard lock(mutex_);
+    jobs_.push_back(Job{Job::kCursor, {}, pos});
+  }
+  wake_.notify_all();
+}
+
+TerminalScreen SessionWorker::Screen() {
+  std::lock_guard lock(mutex_);
+  return screen_;
+}
+
+std::vector<KeyOutcome> SessionWorker::TakeOutcomes() {
+  std::lock_guard lock(mutex_);
+  return std::exchange(outcomes_, {});
+}
+
+bool SessionWorker::Idle() {
+  std::lock_guard lock(mutex_);
+  return jobs_.empty() && !busy_;
+}
+
+void SessionWorker::Run() {
+  std::unique_lock lock(mutex_);
+  while (!stop_) {
+    const auto pause = screen_.locked ? kWhileLocked : kWhileIdle;
+    wake_.wait_for(lock, pause, [&] { return stop_ || !jobs_.empty(); });
+    if (stop_) break;
+    std::optional<Job> job;
+    if (!jobs_.empty()) {
+      job = jobs_.front();
+      jobs_.pop_front();
+      busy_ = true;
+    }
+    lock.unlock();
+    if (job) Do(*job);
+    TerminalScreen screen = host_.Screen();
+    lock.lock();
+    screen_ = std::move(screen);
+    busy_ = false;
+    lock.unlock();
+    changed_();
+    lock.lock();
+  }
+}
+
+void SessionWorker::Do(const Job& job) {
+  if (job.kind == Job::kCursor) {
+    if (host_.SetCursor(job.pos) == hllapi::kBusy && host_.WaitForHost() == hllapi::kOk) host_.SetCursor(job.pos);
+    return;
+  }
+  const std::string keys = HostKeys(job.key);
+  std::uint16_t rc = host_.SendKeys(keys);
+  // The host is still answering the key before: the key waits its turn.
+  if (rc == hllapi::kBusy && host_.WaitForHost() == hllapi::kOk) rc = host_.SendKeys(keys);
+  std::lock_guard lock(mutex_);
+  outcomes_.push_back(KeyOutcome{job.key, rc == hllapi::kOk});
+}
+
+}  // namespace session_window
