@@ -40,14 +40,7 @@ bool RegisterClasses(HINSTANCE hInst) {
 
 int MessageLoop() {
   MSG msg;
-  while (GetMessageA(&msg, nullptr, 0, 0) > 0) {
-    // While the editor is open it gets the first look at every message.
-    if (app.hwndEditor && ((app.hAccel && TranslateAcceleratorA(app.hwndEditor, app.hAccel, &msg)) ||
-                           IsDialogMessageA(app.hwndEditor, &msg)))
-      continue;
-    TranslateMessage(&msg);
-    DispatchMessageA(&msg);
-  }
+  while (GetMessageA(&msg, nullptr, 0, 0) > 0) DispatchProgramMessage(msg);
   return static_cast<int>(msg.wParam);
 }
 

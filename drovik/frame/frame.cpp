@@ -2,10 +2,19 @@
 
 #include <cstdio>
 
+#include "drovik_app.h"
 #include "ed_file_dialog.h"
 #include "texts.h"
 
 namespace drovik {
+
+void DispatchProgramMessage(MSG& msg) {
+  if (app.hwndEditor && ((app.hAccel && TranslateAcceleratorA(app.hwndEditor, app.hAccel, &msg)) ||
+                         IsDialogMessageA(app.hwndEditor, &msg)))
+    return;
+  TranslateMessage(&msg);
+  DispatchMessageA(&msg);
+}
 
 bool LoadResourceText(unsigned number, char* buf, std::size_t size) {
   return LoadStringA(GetModuleHandleA(nullptr), number, buf, static_cast<int>(size)) > 0;

@@ -99,8 +99,7 @@ void Win32FrontEnd::PumpMessages() {
       PostQuitMessage(static_cast<int>(msg.wParam));
       break;
     }
-    TranslateMessage(&msg);
-    DispatchMessageA(&msg);
+    DispatchProgramMessage(msg);
   }
 }
 
