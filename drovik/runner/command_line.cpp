@@ -29,7 +29,7 @@ std::string TextOfWindow(HWND w, int max) {
 // are brought up to date from it: at once while the user types, and during
 // a run (the command line is disabled then) at a steady rate, since a run
 // executes lines far faster than anyone can read them and every text
-// change is a repaint. A run that ends, pauses for a message box or clears
+// change is a repaint. The status bar's counters go the same way. A run that ends, pauses for a message box or clears
 // the screen shows its rows at once. The command line's text is the edit's
 // own, except for a text the program has put there and not shown yet.
 struct History {
@@ -38,6 +38,7 @@ struct History {
   std::string shownLabel[kRows];  // what the cells hold
   std::string shownText[kRows];
   bool commandTextPending = false;  // text[kCommandRow] is newer than the edit
+  bool statusPending = false;       // the status bar is to show new counters
   bool timerSet = false;
 };
 History history;
@@ -116,6 +117,15 @@ void ShowHistory() {
     SetWindowTextA(CommandLine(), history.text[kCommandRow].c_str());
     history.commandTextPending = false;
   }
+  if (history.statusPending) {
+    history.statusPending = false;
+    RepaintStatusBar();
+  }
+}
+
+void StatusChanged() {
+  history.statusPending = true;
+  HistoryChanged();
 }
 
 std::string CommandLineText(int max) {
@@ -145,7 +155,9 @@ void ScrollHistory() {
   history.text[kCommandRow] = " ";
   history.commandTextPending = true;
   HistoryChanged();
-  SetFocus(CommandLine());
+  // A run keeps the command line disabled and gives it the focus back as it
+  // ends; meanwhile the editor and other windows keep theirs.
+  if (app.runner->nRunState != runner::RS_RUNNING) SetFocus(CommandLine());
 }
 
 void ClearHistory() {

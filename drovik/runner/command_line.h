@@ -28,10 +28,14 @@ std::string CommandLineText(int max);
 void SetCommandLineText(const char* text);
 void SetCommandLabel(const char* text);
 
-// Brings every cell up to date with the rows. While a run goes on (the
-// command line is disabled) changes reach the cells at a steady rate;
-// this shows them at once.
+// Brings every cell up to date with the rows, and the status bar with the
+// counters. While a run goes on (the command line is disabled) changes
+// reach the screen at a steady rate; this shows them at once.
 void ShowHistory();
+
+// The counters have changed: the status bar shows them, at once or, during
+// a run, with the rows.
+void StatusChanged();
 
 // Gives every text cell the width of the client area beside the labels.
 void SetTextCellWidths(int clientWidth);

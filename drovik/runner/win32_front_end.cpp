@@ -67,7 +67,9 @@ void Win32FrontEnd::SetCommandLabel(const char* text) { drovik::SetCommandLabel(
 
 void Win32FrontEnd::ScrollHistory() { drovik::ScrollHistory(); }
 
-void Win32FrontEnd::PostCommandLineEnter() { PostMessageA(CommandLine(), WM_CHAR, '\r', 1); }
+// Sent, not posted: the step that puts the line there has just emptied the
+// queue, and a posted Enter would cost a second trip through it per line.
+void Win32FrontEnd::EnterCommandLine() { SendMessageA(CommandLine(), WM_CHAR, '\r', 1); }
 
 void Win32FrontEnd::EnableCommandLine(bool enable) {
   // A run's last rows show as it ends.
@@ -81,7 +83,7 @@ void Win32FrontEnd::EnableCancel(bool enable) {
   EnableMenuItem(GetMenu(app.hwndMain), IDM_RUN_CANCEL, MF_BYCOMMAND | (enable ? MF_ENABLED : MF_GRAYED));
 }
 
-void Win32FrontEnd::RepaintStatus() { RepaintStatusBar(); }
+void Win32FrontEnd::RepaintStatus() { StatusChanged(); }
 
 void Win32FrontEnd::ShowPsWindow() { drovik::ShowPsWindow(app.hwndMain); }
 

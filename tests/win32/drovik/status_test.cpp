@@ -1,6 +1,10 @@
 // The status bar's ctr and ret panels and the fixed-height main window.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+#include <string>
+
 #include "drovik_driver.h"
 #include "resources/drovik/resource.h"
 
@@ -37,6 +41,39 @@ TEST(DrovikStatusPanels, FollowShowStatusDebugonDebugoffAndDisplay) {
         << s.line << ": " << d.PanelText(1) << "|" << d.PanelText(2);
   }
   EXPECT_TRUE(d.MenuState(IDM_SHOW_STATUS) & MF_CHECKED);
+}
+
+std::string FileBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// A run paints its rows and counters at a steady rate, not line by line: the
+// window it leaves behind (not iconized, so nothing repaints it afresh) must
+// look as a full repaint of its last state does.
+TEST(DrovikStatusPanels, AFastRunLeavesTheScreenAsAFullRepaintShowsIt) {
+  const std::string path =
+      WriteScript("fast.hcs", {"setctr 0", "top: ++ctr", "if ctr < 3000 goto top", "display \"done\""});
+  Drovik d;
+  ASSERT_TRUE(d.Start());
+  gui::PostCommand(d.Main(), IDM_RUN_ICONIZED);  // off: the run keeps the window on the screen
+  ASSERT_TRUE(gui::WaitUntil([&] { return !(d.MenuState(IDM_RUN_ICONIZED) & MF_CHECKED); }));
+  gui::PostCommand(d.Main(), IDM_RUN_SCRIPT);
+  HWND dialog = gui::WaitForDialog(d.Pid(), "Run");
+  ASSERT_NE(dialog, nullptr);
+  ASSERT_TRUE(gui::AcceptFileDialog(dialog, path));
+  ASSERT_TRUE(gui::WaitUntil([&] { return d.PanelText(1) == "  ctr = 3000" && IsWindowEnabled(d.CommandLine()); }));
+  ASSERT_TRUE(d.WaitRunState(1));
+  EXPECT_FALSE(IsIconic(d.Main()));
+  d.PaintNow();
+  const std::string left = gui::OutputDir() + "drovik-after-run.bmp";
+  const std::string repainted = gui::OutputDir() + "drovik-after-run-repainted.bmp";
+  ASSERT_TRUE(gui::SaveScreenshot(left, d.Main()));
+
+  RedrawWindow(d.Main(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
+  d.PaintNow();
+  ASSERT_TRUE(gui::SaveScreenshot(repainted, d.Main()));
+  EXPECT_TRUE(FileBytes(left) == FileBytes(repainted)) << left << " and " << repainted << " differ";
 }
 
 // Distance of a panel's left edge from the status bar's right edge.
