@@ -12,15 +12,6 @@ void TraceQueue::Reset() {
   nTraceCount = 0;
 }
 
-void TraceQueue::DropOldestNode() {
-  if (nTraceCount == 0) return;
-  TraceNode* node = pTraceHead;
-  pTraceHead = node->next;
-  if (--nTraceCount == 0) pTraceHead = pTraceTail = nullptr;
-  pool_.Free(node->data);
-  pool_.Free(node);
-}
-
 // Inline, as are the pool's calls: VINTREL runs these for every record.
 inline TraceNode* TraceQueue::AllocateNode() {
   for (;;) {
@@ -63,7 +54,7 @@ std::int16_t TraceQueue::Vintrel(std::int16_t type, std::uint16_t length, const 
   std::lock_guard<std::mutex> hold(lock_);
   TraceNode* node = AllocateNode();
   if (!node) return 1;  // not reached: the empty pool holds any record that passed the check
-  const std::uint32_t tick = ticks_.Now();
+  const std::uint32_t tick = bios_ ? bios_->BiosClock::Now() : ticks_.Now();
   std::uint8_t* block = nullptr;
   if (length) {
     block = AllocateBlock(blockSize, node);

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <mutex>
 
+#include "bios_clock.h"
 #include "record_pool.h"
 #include "tick_source.h"
 #include "trace_node.h"
@@ -15,7 +16,7 @@ namespace capture {
 
 class TraceQueue {
  public:
-  explicit TraceQueue(TickSource& ticks) : ticks_(ticks) {}
+  explicit TraceQueue(TickSource& ticks) : ticks_(ticks), bios_(dynamic_cast<BiosClock*>(&ticks)) {}
   TraceQueue(const TraceQueue&) = delete;
   TraceQueue& operator=(const TraceQueue&) = delete;
 
@@ -28,8 +29,23 @@ class TraceQueue {
   std::int16_t Vintrel(std::int16_t type, std::uint16_t length, const void* data);
 
   // Removes the oldest record, if any, and frees its node and data block.
-  // The caller holds the lock.
-  void DropOldestNode();
+  // The caller holds the lock. Inline: VINTREL drops one for nearly every
+  // record it takes once the pool is full.
+  void DropOldestNode() {
+    if (nTraceCount == 0) return;
+    TraceNode* node = pTraceHead;
+    pTraceHead = node->next;
+    if (--nTraceCount == 0) pTraceHead = pTraceTail = nullptr;
+    pool_.Free(node->data);
+    pool_.Free(node);
+    // The oldest records are the pool's memory touched longest ago: ask now
+    // for what the next drop reads, the next node but one and the header of
+    // the next node's data (that node was asked for at the drop before).
+    if (TraceNode* next = pTraceHead) {
+      __builtin_prefetch(next->next);
+      if (next->data) __builtin_prefetch(next->data - RecordPool::kHeaderSize);
+    }
+  }
 
   // Callers that walk the queue or borrow from the pool hold this; VINTREL
   // takes it itself.
@@ -46,6 +62,9 @@ class TraceQueue {
   void Append(TraceNode* node);
 
   TickSource& ticks_;
+  // The library's own clock when ticks_ is one, called without the
+  // indirection of a TickSource: one call less for every record.
+  BiosClock* bios_;
   std::mutex lock_;
   RecordPool pool_;
 };
