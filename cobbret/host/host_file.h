@@ -8,9 +8,10 @@
 //   token=32 HEX DIGITS
 //
 // The folder is COBBRET_HOST_DIR when set (a Unix path is reached through
-// drive Z: under Wine), else ~/.cobbret (under Wine: the Unix home's, so
-// that native programs and Win32 programs under Wine meet the same host),
-// else the user's local application data folder under Windows.
+// drive Z: under Wine), else ~/.cobbret (under Wine: the Unix home's,
+// which Wine names in WINEHOMEDIR, so that native programs and Win32
+// programs under Wine meet the same host), else the user's local
+// application data folder under Windows.
 #pragma once
 
 #include <cstdint>

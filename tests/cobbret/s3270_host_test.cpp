@@ -12,6 +12,7 @@
 
 #include "cobbret_api.h"
 #include "cobbret/library.h"
+#include "presentation_space.h"
 #include "test_hosts.h"
 
 namespace cobbret::testing {
@@ -328,6 +329,42 @@ TEST(S3270Backend, AHostThatNeverAnswersGivesUpWithinTheTimeout) {
   EXPECT_LT(took, std::chrono::seconds(3));
   EXPECT_NE(s.reports().find("session A: s3270 did not answer Connect"), std::string::npos) << s.reports();
   close(fd);
+}
+
+// The functions of a terminal window on the real host: the cursor, a
+// string copied into a field, the session's size and the operator
+// information area while the host takes a second over PA1.
+TEST_F(EchoHostTest, CursorCopyStringSessionStatusAndOiaOnTheRealHost) {
+  Session s(Sessions());
+  ASSERT_TRUE(s.ConnectToEchoHost()) << s.reports();
+  const std::uint16_t name = At(3, 15) + 1;
+  EXPECT_EQ(s.Call(kQueryCursorLocation).length, name);
+  ASSERT_EQ(s.Call(kSetCursor, "", At(5, 15) + 1).rc, kOk);
+  EXPECT_EQ(s.Call(kQueryCursorLocation).length, At(5, 15) + 1);
+  // The copy leaves the cursor where it was, and a refused one leaves the
+  // keyboard as it was.
+  EXPECT_EQ(s.Call(kCopyStringToPresentationSpace, "HERCULES", name).rc, kOk);
+  EXPECT_EQ(s.Call(kQueryCursorLocation).length, At(5, 15) + 1);
+  EXPECT_EQ(s.Call(kCopyStringToPresentationSpace, "x", 1).rc, kInputInhibited);
+  ASSERT_EQ(s.Rc(kSetSessionParameters, "NORESET"), kOk);
+  ASSERT_EQ(s.Rc(kSendKey, "42@E"), kOk);
+  ASSERT_EQ(s.Rc(kWait), kOk);
+  EXPECT_EQ(s.Row(8), "  ECHO |HERCULES|42");
+
+  Session::Reply status = s.Call(kQuerySessionStatus, std::string(18, ' '));
+  ASSERT_EQ(status.rc, kOk);
+  EXPECT_EQ(status.data.substr(0, 10), "ASESSIONAD");
+  EXPECT_EQ(status.data.substr(11, 4), std::string("\x18\0\x50\0", 4));
+
+  ASSERT_EQ(s.Rc(kSetSessionParameters, "NWAIT"), kOk);
+  ASSERT_EQ(s.Rc(kSendKey, "@x"), kOk);
+  Session::Reply oia = s.Call(kCopyOia, std::string(kOiaSize, ' '));
+  EXPECT_EQ(oia.rc, kBusy);
+  EXPECT_EQ(oia.data.substr(kOiaImage, 30), "A Connected     X System wait ");
+  EXPECT_EQ(static_cast<unsigned char>(oia.data[oia::kInhibited + 3]), oia::kSystemWait);
+  ASSERT_EQ(s.Rc(kSetSessionParameters, "TWAIT"), kOk);
+  EXPECT_EQ(s.Rc(kWait), kOk);
+  EXPECT_EQ(s.Call(kCopyOia, std::string(kOiaSize, ' ')).data.substr(kOiaImage + 16, 13), std::string(13, ' '));
 }
 
 }  // namespace

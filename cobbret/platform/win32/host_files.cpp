@@ -30,9 +30,12 @@ std::string Reachable(std::string path) {
 
 std::string Folder() {
   if (std::string dir = Environment("COBBRET_HOST_DIR"); !dir.empty()) return Reachable(dir);
-  // Under Wine the Unix home is in the environment: the host file of
-  // native programs is found there.
-  if (std::string home = Environment("HOME"); !home.empty() && home[0] == '/') return Reachable(home + "/.cobbret");
+  // Under Wine the Unix home is in the environment (as \??\Z:\HOME):
+  // the host file of native programs is found there.
+  if (std::string home = Environment("WINEHOMEDIR"); !home.empty()) {
+    if (home.rfind("\\??\\", 0) == 0) home.erase(0, 4);
+    return home + "\\.cobbret";
+  }
   std::string local = Environment("LOCALAPPDATA");
   return (local.empty() ? Environment("USERPROFILE") : local) + "\\Cobbret";
 }
