@@ -12,6 +12,8 @@
 #include "descriptor_output.h"
 #include "entry.h"
 #include "script_run.h"
+#include "tool_manual.h"
+#include "tools/common/standard_options.h"
 
 namespace {
 
@@ -27,14 +29,10 @@ std::string ProgramDir() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (auto answered = tools::AnswerStandardOption(argc, argv, "drovik-run", tool_manual::kHelp)) return *answered;
   const bool ci = drovik_run::IsCiCommand(argc, argv);
-  if (!ci && (argc != 2 || std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
-    std::cerr << "usage: drovik-run SCRIPT.hcs\n"
-                 "       drovik-run [--junit REPORT.xml] [--timeout SECONDS] SCRIPT.hcs...\n"
-                 "Runs the script against the session library (sessions from cobbret.ini beside\n"
-                 "this program or COBBRET_SESSIONS; by default every letter is a demo host).\n"
-                 "Exit status: 0 the run ended, 1 an error ended it, 2 it could not start,\n"
-                 "3 its history could not be written to standard output.\n";
+  if (!ci && argc != 2) {
+    std::cerr << tool_manual::kUsage;
     return drovik_run::kRunNotStarted;
   }
   // With standard output closed, the next file opened would take its place.

@@ -11,6 +11,7 @@
 
 #include "tools/common/output_file.h"
 #include "pcap_export.h"
+#include "tool_manual.h"
 
 namespace pellucor_tool {
 namespace {
@@ -24,9 +25,7 @@ struct PcapOptions {
 };
 
 int Usage() {
-  std::fprintf(stderr,
-               "usage: pellucor --pcap OUT.pcap [--date YYYY-MM-DD] IN.RAW   (- for standard input or output)\n"
-               "The day of the first record is the dump file's date unless --date gives it.\n");
+  std::fputs(tool_manual::kUsage, stderr);
   return 2;
 }
 

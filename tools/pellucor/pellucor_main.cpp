@@ -9,13 +9,13 @@
 #include "format_trace.h"
 #include "tools/common/output_file.h"
 #include "pcap_command.h"
+#include "tools/common/standard_options.h"
+#include "tool_manual.h"
 
 namespace {
 
 int Usage() {
-  std::fprintf(stderr,
-               "usage: pellucor IN.RAW OUT.FMT   (- for standard input or output)\n"
-               "       pellucor --pcap OUT.pcap [--date YYYY-MM-DD] IN.RAW\n");
+  std::fputs(tool_manual::kUsage, stderr);
   return 2;
 }
 
@@ -29,6 +29,7 @@ const char* Reason(pellucor::FormatResult result) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (auto answered = tools::AnswerStandardOption(argc, argv, "pellucor", tool_manual::kHelp)) return *answered;
   if (pellucor_tool::IsPcapCommand(argc, argv)) return pellucor_tool::RunPcapCommand(argc, argv);
   if (argc != 3) return Usage();
   const char* inName = argv[1];

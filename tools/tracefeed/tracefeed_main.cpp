@@ -17,6 +17,8 @@
 #include "dump_file.h"
 #include "tools/common/output_file.h"
 #include "record_text.h"
+#include "tool_manual.h"
+#include "tools/common/standard_options.h"
 #include "trace_queue.h"
 
 namespace {
@@ -31,7 +33,7 @@ class CountingTicks : public capture::TickSource {
 };
 
 int Usage() {
-  std::fprintf(stderr, "usage: tracefeed [--tick N] RECORDS.txt OUT.RAW\n");
+  std::fputs(tool_manual::kUsage, stderr);
   return 2;
 }
 
@@ -51,6 +53,7 @@ bool ParseTick(std::string_view text, std::uint32_t& tick) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (auto answered = tools::AnswerStandardOption(argc, argv, "tracefeed", tool_manual::kHelp)) return *answered;
   int arg = 1;
   bool fixedTicks = false;
   std::uint32_t firstTick = 0;

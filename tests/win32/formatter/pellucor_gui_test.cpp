@@ -9,6 +9,7 @@
 
 #include "gui_driver.h"
 #include "resources/pellucor/resource.h"
+#include "tessarin_version.h"
 
 namespace {
 
@@ -158,12 +159,14 @@ TEST_F(PellucorGui, CancelInEitherDialogWritesNothing) {
   EXPECT_FALSE(gui::FileExists(output_));
 }
 
-TEST_F(PellucorGui, AboutBoxNamesTheProgramAndClosesWithOk) {
+TEST_F(PellucorGui, AboutBoxNamesTheProgramAndItsReleaseAndClosesWithOk) {
   gui::PostCommand(main_, IDM_ABOUT);
   HWND about = Dialog(nullptr);
   ASSERT_TRUE(about);
   EXPECT_TRUE(gui::ChildByClass(about, "Static", "Quorvel Trace file Formatter"));
   EXPECT_TRUE(gui::ChildByClass(about, "Static", "PELLUCOR"));
+  // The notice line names the release.
+  EXPECT_TRUE(gui::ChildByClass(about, "Static", TESSARIN_RELEASE));
   gui::PressButton(about, IDOK);
   WaitIdle();
 }
