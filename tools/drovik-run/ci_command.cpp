@@ -20,6 +20,8 @@
 #include "tools/common/output_file.h"
 #include "script_cases.h"
 #include "script_run.h"
+#include "shard.h"
+#include "tool_manual.h"
 
 namespace drovik_run {
 namespace {
@@ -28,17 +30,25 @@ struct CiOptions {
   std::vector<std::string> scripts;
   std::optional<std::string> report;
   std::optional<std::chrono::milliseconds> timeout;
+  std::optional<unsigned> jobs;
+  std::optional<Shard> shard;
 };
 
 constexpr int kBadArguments = 2;
+constexpr unsigned kMaxJobs = 256;
 
 int Usage() {
-  std::cerr << "usage: drovik-run [--junit REPORT.xml] [--timeout SECONDS] SCRIPT.hcs...\n"
-               "Runs each script against fresh sessions; --junit writes a JUnit XML report, --timeout\n"
-               "stops a script that runs longer. Exit status: 0 all passed, 1 any failed, timed out\n"
-               "or could not start, 2 bad arguments or a report that could not be written, 3 the\n"
-               "histories could not be written to standard output.\n";
+  std::cerr << tool_manual::kUsage;
   return kBadArguments;
+}
+
+// A number of scripts to run at once: 1 to kMaxJobs, decimal digits only.
+std::optional<unsigned> ParseJobs(const std::string& text) {
+  if (text.empty() || text.size() > 3 || text.find_first_not_of("0123456789") != std::string::npos)
+    return std::nullopt;
+  const unsigned jobs = static_cast<unsigned>(std::stoul(text));
+  if (jobs < 1 || jobs > kMaxJobs) return std::nullopt;
+  return jobs;
 }
 
 // A positive number of seconds, up to a day.
@@ -60,6 +70,20 @@ std::optional<CiOptions> Parse(int argc, char** argv) {
       o.timeout = ParseSeconds(argv[++i]);
       if (!o.timeout) {
         std::cerr << "drovik-run: not a number of seconds (above 0, up to 86400): " << argv[i] << '\n';
+        return std::nullopt;
+      }
+    } else if (arg == "--jobs" && i + 1 < argc && !o.jobs) {
+      o.jobs = ParseJobs(argv[++i]);
+      if (!o.jobs) {
+        std::cerr << "drovik-run: --jobs takes a number of scripts from 1 to " << kMaxJobs << ", not " << argv[i]
+                  << '\n';
+        return std::nullopt;
+      }
+    } else if (arg == "--shard" && i + 1 < argc && !o.shard) {
+      o.shard = ParseShard(argv[++i]);
+      if (!o.shard) {
+        std::cerr << "drovik-run: --shard takes K/N with 1 <= K <= N <= " << kMaxShards << ", not " << argv[i]
+                  << '\n';
         return std::nullopt;
       }
     } else if (arg.starts_with("--")) {
@@ -125,21 +149,21 @@ int RunCiCommand(int argc, char** argv, HllapiEntryPoint hllapi) {
   std::optional<CiOptions> o = Parse(argc, argv);
   if (!o) return Usage();
   if (o->report && ReportIsAScript(*o)) return kBadArguments;
+  if (o->shard) o->scripts = ShardOf(o->scripts, *o->shard);
 
   DescriptorOutput history(STDOUT_FILENO);
   std::ostream console(&history);
-  std::vector<ScriptCase> cases;
   bool allPassed = true;
-  for (const std::string& script : o->scripts) {
-    cases.push_back(RunScriptCase(script, o->timeout, console, hllapi));
-    const ScriptCase& c = cases.back();
+  auto tell = [&](const ScriptCase& c) {
     allPassed = allPassed && c.outcome == ScriptCase::Outcome::kPassed;
     char seconds[32];
     std::snprintf(seconds, sizeof seconds, "%.3f", c.seconds);
-    std::cerr << "drovik-run: " << script << ": " << Describe(c.outcome) << " (" << seconds << " s)";
+    std::cerr << "drovik-run: " << c.script << ": " << Describe(c.outcome) << " (" << seconds << " s)";
     if (c.outcome != ScriptCase::Outcome::kPassed) std::cerr << ": " << c.message;
     std::cerr << '\n';
-  }
+  };
+  const std::vector<ScriptCase> cases =
+      RunScriptCases(o->scripts, o->jobs.value_or(1), o->timeout, console, std::cerr, hllapi, tell);
   console.flush();
   if (o->report && !WriteReport(*o->report, cases)) return kBadArguments;
   if (history.error()) {

@@ -1,5 +1,6 @@
-// drovik-run [--junit REPORT.xml] [--timeout SECONDS] SCRIPT.hcs...: several
-// scripts in one call, each against fresh sessions, for CI jobs.
+// drovik-run [--junit REPORT.xml] [--timeout SECONDS] [--jobs N] [--shard K/N]
+// SCRIPT.hcs...: several scripts in one call, each against fresh sessions,
+// several at once and a slice of a CI matrix's suite, for CI jobs.
 #pragma once
 
 #include "cobbret_api.h"

@@ -1,9 +1,11 @@
-// Scripts run one after another for a CI job: each in a process of its own,
-// so that each meets fresh sessions and a run that outlasts its time can be
-// stopped wherever it stands, even inside a call to the session library.
+// Scripts run for a CI job, one after another or several at once: each in
+// a process of its own, so that each meets fresh sessions and a run that
+// outlasts its time can be stopped wherever it stands, even inside a call
+// to the session library.
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -20,6 +22,7 @@ struct ScriptCase {
   Outcome outcome = Outcome::kPassed;
   double seconds = 0;
   std::string output;   // everything the run printed: its whole history
+  std::string errors;   // what it printed on standard error
   // For a run that did not pass:
   std::string message;  // the message box (or why it did not start or was stopped)
   std::string caption;
@@ -29,11 +32,17 @@ struct ScriptCase {
   std::string ps;  // the presentation space as last copied, empty when never copied
 };
 
-// Runs the script in a child process against the session library's entry
-// point, echoing what it prints to console as it comes. A run still going
-// after timeout is stopped between two lines; one that does not come back
-// from a library call is ended a second later.
-ScriptCase RunScriptCase(const std::string& script, std::optional<std::chrono::milliseconds> timeout,
-                         std::ostream& console, HllapiEntryPoint hllapi);
+// Runs each script in a child process against the session library's entry
+// point, up to jobs of them at once; the cases in the order of the scripts.
+// A run still going after timeout is stopped between two lines; one that
+// does not come back from a library call is ended a second later.
+// What each run prints reaches console (its standard error: errorConsole)
+// whole and in the order of the scripts: the first script not yet done is
+// echoed as it comes, the others kept until their turn. ended is told of
+// each case in the same order, once all it printed has been passed on.
+std::vector<ScriptCase> RunScriptCases(const std::vector<std::string>& scripts, unsigned jobs,
+                                       std::optional<std::chrono::milliseconds> timeout, std::ostream& console,
+                                       std::ostream& errorConsole, HllapiEntryPoint hllapi,
+                                       const std::function<void(const ScriptCase&)>& ended = nullptr);
 
 }  // namespace drovik_run
