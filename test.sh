@@ -15,13 +15,19 @@ ensure_packages || { echo "test.sh: could not install the packages" >&2; exit 2;
 failed=()
 run() { local what=$1; shift; "$@" || failed+=("$what"); }
 
+# The packages' tests run in the native and Win32 trees, on what package.sh makes.
+PACKAGE_DIR="$BUILD/package"
+
 log "native build"
-configure_tree "$BUILD/native" -DCMAKE_BUILD_TYPE=RelWithDebInfo && build_tree "$BUILD/native" || failed+=("native build")
+configure_tree "$BUILD/native" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTESSARIN_PACKAGE_DIR="$PACKAGE_DIR" &&
+  build_tree "$BUILD/native" || failed+=("native build")
 log "sanitized build"
 configure_tree "$BUILD/asan" -DCMAKE_BUILD_TYPE=Debug -DTESSARIN_SANITIZE=ON && build_tree "$BUILD/asan" || failed+=("asan build")
 log "Win32 build"
-configure_tree "$BUILD/win32" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+configure_tree "$BUILD/win32" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTESSARIN_PACKAGE_DIR="$PACKAGE_DIR" \
   -DCMAKE_TOOLCHAIN_FILE="$ROOT/cmake/mingw-w64-x86_64.cmake" && build_tree "$BUILD/win32" || failed+=("win32 build")
+log "packages"
+run "packages" env BUILD_DIR="$BUILD" "$ROOT/package.sh" "$PACKAGE_DIR"
 
 log "native tests"
 run "native tests" ctest --test-dir "$BUILD/native" --output-on-failure -j "$(nproc)"

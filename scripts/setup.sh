@@ -5,7 +5,8 @@ PACKAGES=(cmake ninja-build g++ libgtest-dev googletest libbenchmark-dev
           g++-mingw-w64-x86-64-posix wine wine64 fonts-wine
           xvfb xauth xdotool imagemagick
           tshark python3-junitparser
-          s3270 hercules binutils-s390x-linux-gnu)
+          s3270 hercules binutils-s390x-linux-gnu
+          dpkg-dev lintian man-db)
 
 log() { printf '\n== %s\n' "$*"; }
 

@@ -28,10 +28,10 @@ seconds() {  # seconds that drovik-run takes with --jobs $1; every script must p
   "$TOOL" --jobs "$1" --junit "$work/report-$1.xml" "$work"/s*.hcs >/dev/null 2>&1 ||
     { echo "jobs: a script failed with --jobs $1" >&2; exit 1; }
   end=${EPOCHREALTIME/,/.}
-  echo "$end - $start" | bc -l
+  awk -v a="$start" -v b="$end" 'BEGIN { print b - a }'
 }
 
 one=$(seconds 1)
 many=$(seconds "$JOBS")
-printf '%d scripts of about 1 s: --jobs 1 %.2f s, --jobs %d %.2f s, ratio %.3f\n' \
-  "$SCRIPTS" "$one" "$JOBS" "$many" "$(echo "$many / $one" | bc -l)"
+awk -v n="$SCRIPTS" -v one="$one" -v jobs="$JOBS" -v many="$many" 'BEGIN {
+  printf "%d scripts of about 1 s: --jobs 1 %.2f s, --jobs %d %.2f s, ratio %.3f\n", n, one, jobs, many, many / one }'

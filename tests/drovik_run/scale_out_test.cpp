@@ -21,7 +21,12 @@ using drovik_run::Shard;
 using drovik_run::ShardOf;
 using drovik_run_test::Result;
 
-fs::path Dir() { return fs::temp_directory_path() / "drovik-run-scale-out"; }
+// A folder for each test: the tests run side by side, and one writing its
+// scripts must not rewrite those another is running.
+fs::path Dir() {
+  return fs::temp_directory_path() / "drovik-run-scale-out" /
+         ::testing::UnitTest::GetInstance()->current_test_info()->name();
+}
 
 std::string Quoted(const std::vector<std::string>& scripts) {
   std::string text;
@@ -157,10 +162,25 @@ TEST(DrovikRunShard, TheMergedReportsOfAMatrixAreTheReportOfOneMachine) {
 
   const ReadReport one = Read(whole), matrix = Read(merged);
   EXPECT_EQ(matrix.cases, one.cases);
-  // junitparser joins the suites of one name into one, with the counts of the whole.
-  EXPECT_EQ(matrix.suites, one.suites);
-  ASSERT_EQ(one.suites.size(), 1u);
-  EXPECT_NE(one.suites[0].find("\"tests\": 6, \"failures\": 1, \"errors\": 1"), std::string::npos) << one.suites[0];
+  // A suite for each job (junitparser joins those of the same name, host
+  // and time stamp into one): together they count what the one suite counts.
+  static const std::regex counts(
+      "\\{\"suite\": \"drovik-run\", \"tests\": ([0-9]+), \"failures\": ([0-9]+), \"errors\": ([0-9]+), ");
+  auto total = [&](const std::vector<std::string>& suites) {
+    int tests = 0, failures = 0, errors = 0;
+    for (const std::string& s : suites) {
+      std::smatch m;
+      if (!std::regex_search(s, m, counts)) return "<unexpected suite " + s + ">";
+      tests += std::stoi(m[1]);
+      failures += std::stoi(m[2]);
+      errors += std::stoi(m[3]);
+    }
+    return std::to_string(tests) + " tests, " + std::to_string(failures) + " failures, " + std::to_string(errors) +
+           " errors";
+  };
+  EXPECT_EQ(total(one.suites), "6 tests, 1 failures, 1 errors");
+  EXPECT_EQ(total(matrix.suites), total(one.suites));
+  EXPECT_LE(matrix.suites.size(), static_cast<std::size_t>(kJobs));
 }
 
 TEST(DrovikRunShard, AnEmptySliceRunsNothingAndPasses) {
