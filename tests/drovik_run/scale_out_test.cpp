@@ -36,7 +36,8 @@ std::string Quoted(const std::vector<std::string>& scripts) {
 
 // Sessions that answer after different times, so that scripts run at once
 // end in another order than they were given.
-const char* kSessions = "A=demo delay=0;B=demo delay=300;C=demo delay=600";
+// D never answers.
+const char* kSessions = "A=demo delay=0;B=demo delay=300;C=demo delay=600;D=demo delay=86400000";
 
 // A few scripts that pass, fail or cannot start, on the quick and the slow sessions.
 std::vector<std::string> Suite() {
@@ -122,10 +123,13 @@ TEST(DrovikRunShard, TakesKOfNAndNothingElse) {
 }
 
 TEST(DrovikRunJobs, ScriptsAtOnceGiveTheHistoriesReportAndStatusOfOneAtATime) {
-  const std::vector<std::string> suite = Suite();
+  std::vector<std::string> suite = Suite();
+  // One that has to be stopped inside the library while the others run.
+  suite.insert(suite.begin() + 1, drovik_run_test::WriteScript(Dir(), "blocked.hcs", {"connect \"D\"", "setparms \"LWAIT\"",
+                                                                                     "sendkey \"@E\"", "wait"}));
   const std::string one = (Dir() / "jobs1.xml").string(), four = (Dir() / "jobs4.xml").string();
-  Result sequential = DrovikRun("--junit '" + one + "'" + Quoted(suite), "2>&1");
-  Result parallel = DrovikRun("--jobs 4 --junit '" + four + "'" + Quoted(suite), "2>&1");
+  Result sequential = DrovikRun("--timeout 1 --junit '" + one + "'" + Quoted(suite), "2>&1");
+  Result parallel = DrovikRun("--jobs 4 --timeout 1 --junit '" + four + "'" + Quoted(suite), "2>&1");
   EXPECT_EQ(sequential.status, 1);
   EXPECT_EQ(parallel.status, 1);
   // Each history whole and in the order of the arguments, each followed by
@@ -140,6 +144,8 @@ TEST(DrovikRunJobs, ScriptsAtOnceGiveTheHistoriesReportAndStatusOfOneAtATime) {
   EXPECT_EQ(b.cases, a.cases);
   ASSERT_EQ(b.cases.size(), suite.size());
   EXPECT_NE(b.cases[0].find("slow"), std::string::npos);
+  EXPECT_NE(b.cases[1].find("stopped after 1 s inside a call to the session library at line 4"), std::string::npos)
+      << b.cases[1];
 }
 
 TEST(DrovikRunShard, TheMergedReportsOfAMatrixAreTheReportOfOneMachine) {
