@@ -21,10 +21,11 @@ using drovik_run::Shard;
 using drovik_run::ShardOf;
 using drovik_run_test::Result;
 
-// A folder for each test: the tests run side by side, and one writing its
-// scripts must not rewrite those another is running.
+// A folder for each test in the build folder: the tests run side by side
+// (as do other checkouts' runs), and one writing its scripts must not
+// rewrite those another is running.
 fs::path Dir() {
-  return fs::temp_directory_path() / "drovik-run-scale-out" /
+  return fs::path(TESSARIN_BINARY_DIR) / "test-files" / "drovik-run-scale-out" /
          ::testing::UnitTest::GetInstance()->current_test_info()->name();
 }
 

@@ -75,7 +75,8 @@ TEST(ToolManual, EveryPageRendersCleanlyWithEveryOptionOfTheHelp) {
 }
 
 TEST(ToolManual, ASourceTheGeneratorCannotReadIsRefusedWithItsLine) {
-  const fs::path dir = fs::temp_directory_path() / "tool-manual-sources";
+  // In the build folder, not a temporary folder that other checkouts' runs share.
+  const fs::path dir = fs::path(TESSARIN_BINARY_DIR) / "test-files" / "tool-manual-sources";
   fs::create_directories(dir);
   struct Case {
     const char* source;
