@@ -17,6 +17,8 @@ using std::chrono::steady_clock;
 constexpr std::chrono::milliseconds kStopCheck{100};
 // How often a program's wait looks at the keyboard.
 constexpr std::chrono::milliseconds kWaitLook{5};
+// Programs connected at once, said hello or not.
+constexpr std::size_t kMaxConnections = 64;
 // A program has this long to say hello.
 constexpr std::chrono::seconds kHelloTime{5};
 
@@ -81,7 +83,9 @@ void SessionServer::AcceptLoop() {
   while (!stopping_) {
     std::unique_ptr<Channel> channel = listener_->Accept(steady_clock::now() + kStopCheck);
     Reap();
-    if (!channel) continue;
+    // Each connection has a thread; programs of another user, which never
+    // get past the hello, cannot make more.
+    if (!channel || connections_.size() >= kMaxConnections) continue;
     Connection& c = connections_.emplace_back();
     c.channel = std::move(channel);
     c.thread = std::thread([this, &c] {
