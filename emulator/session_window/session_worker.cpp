@@ -21,8 +21,9 @@ SessionWorker::SessionWorker(HllapiEntryPoint entry, char shortName, std::functi
     : host_(entry), changed_(std::move(changed)) {
   connectResult_ = host_.Connect(shortName);
   connected_ = host_.Connected();
-  // As on a terminal, a refused key keeps the keyboard locked until Reset.
-  host_.SetParameters("NORESET");
+  // As on a terminal, a refused key keeps the keyboard locked until Reset;
+  // a wait only looks, so that the worker can stop at any time.
+  host_.SetParameters("NORESET NWAIT");
   screen_ = host_.Screen();
   thread_ = std::thread([this] { Run(); });
 }
@@ -91,15 +92,33 @@ void SessionWorker::Run() {
   }
 }
 
+bool SessionWorker::WaitForHost() {
+  for (;;) {
+    std::uint16_t rc = host_.WaitForHost();
+    if (rc != hllapi::kBusy) return rc == hllapi::kOk;
+    {
+      std::unique_lock lock(mutex_);
+      if (wake_.wait_for(lock, kWhileLocked, [&] { return stop_; })) return false;
+    }
+    // Meanwhile the window shows the screen as it stands.
+    TerminalScreen screen = host_.Screen();
+    {
+      std::lock_guard lock(mutex_);
+      screen_ = std::move(screen);
+    }
+    changed_();
+  }
+}
+
 void SessionWorker::Do(const Job& job) {
   if (job.kind == Job::kCursor) {
-    if (host_.SetCursor(job.pos) == hllapi::kBusy && host_.WaitForHost() == hllapi::kOk) host_.SetCursor(job.pos);
+    if (host_.SetCursor(job.pos) == hllapi::kBusy && WaitForHost()) host_.SetCursor(job.pos);
     return;
   }
   const std::string keys = HostKeys(job.key);
   std::uint16_t rc = host_.SendKeys(keys);
   // The host is still answering the key before: the key waits its turn.
-  if (rc == hllapi::kBusy && host_.WaitForHost() == hllapi::kOk) rc = host_.SendKeys(keys);
+  if (rc == hllapi::kBusy && WaitForHost()) rc = host_.SendKeys(keys);
   std::lock_guard lock(mutex_);
   outcomes_.push_back(KeyOutcome{job.key, rc == hllapi::kOk});
 }

@@ -56,6 +56,8 @@ class SessionWorker {
   };
   void Run();
   void Do(const Job& job);
+  // Until the host has answered (true), or the worker stops (false).
+  bool WaitForHost();
   void Copy();
 
   HostSession host_;

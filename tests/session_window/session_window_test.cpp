@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <memory>
 #include <chrono>
 #include <functional>
 #include <mutex>
@@ -139,6 +140,15 @@ void HLLAPI_CALL SlowHost(std::uint16_t* function, char* data, std::uint16_t* le
 
 cobbret::Key Typed(char c) { return cobbret::Key{nullptr, c}; }
 
+// A host that takes a minute over an attention key.
+cobbret::Library g_stuckLibrary(cobbret::ParseSessionList("*=demo delay=60000 poll=0"), g_clock);
+cobbret::Client g_stuckClient(g_stuckLibrary);
+
+void HLLAPI_CALL StuckHost(std::uint16_t* function, char* data, std::uint16_t* length, std::uint16_t* returnCode) {
+  std::lock_guard lock(g_mutex);
+  g_stuckClient.Call(function, data, length, returnCode);
+}
+
 TEST(SessionWorker, KeysTypedWhileTheHostWorksGoInOrderAndRefusedOnesAreTold) {
   std::atomic<int> changes{0};
   SessionWorker worker(SlowHost, 'A', [&] { ++changes; });
@@ -165,6 +175,18 @@ TEST(SessionWorker, KeysTypedWhileTheHostWorksGoInOrderAndRefusedOnesAreTold) {
   EXPECT_EQ(taken, (std::vector<bool>{true, true, false, false, true, true, true}));
   worker.MoveCursor(0);
   EXPECT_TRUE(WaitFor([&] { return worker.Screen().cursor == 0; }));
+}
+
+// The window closes while a key waits for a host that does not answer:
+// the worker lets it go at once.
+TEST(SessionWorker, StopsAtOnceWhileAKeyWaitsForTheHost) {
+  auto worker = std::make_unique<SessionWorker>(StuckHost, 'A', [] {});
+  worker->Press(Special('E'));
+  worker->Press(Typed('x'));
+  ASSERT_TRUE(WaitFor([&] { return worker->Screen().locked; }));
+  auto start = std::chrono::steady_clock::now();
+  worker.reset();
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
 }
 
 }  // namespace
