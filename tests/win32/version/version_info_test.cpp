@@ -24,6 +24,7 @@ const Shipped kShipped[] = {
     {"pellucor.exe", "Pellucor trace file formatter", VFT_APP},
     {"session_window.exe", "Host session window over the session library", VFT_APP},
     {"tracefeeder.exe", "Trace feeder for the capture library", VFT_APP},
+    {"drovik_history.exe", "History reader of a running drovik.exe", VFT_APP},
 };
 
 std::string Text(std::vector<char>& info, const std::string& name) {
