@@ -82,11 +82,13 @@ class Editor {
  private:
   // The prompt step before a changed script is dropped: false on Cancel.
   bool PromptToSave();
+  void OpenChosenFile();
   void ClearRecord();
   void Reselect(const std::vector<int>& selected, int shift);
   std::string CurrentPath();
-  // Reports a failed save and puts back the record's name and flag.
-  int NotSaved(const runner::ScriptRecord& before, bool copyFailed);
+  // Reports a failed save; the script keeps its (new) name and counts as
+  // changed.
+  int NotSaved(bool copyFailed);
 
   ScriptList& list_;
   EditorFrontEnd& fe_;

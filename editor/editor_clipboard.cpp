@@ -55,7 +55,7 @@ int Editor::EdDeleteLines() {
 
 void Editor::EdSelectAll() {
   list_.SelectAll(true);
-  EnableExecute(list_.Count() > 0);
+  EnableExecute(true);
 }
 
 void Editor::EdDeselect() {

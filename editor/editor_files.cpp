@@ -1,7 +1,6 @@
 // The File menu: New, Open, Save, Save As, Delete, and loading and saving
 // the script list.
 #include <cstdio>
-#include <cstring>
 
 #include "editor.h"
 #include "list_entry.h"
@@ -85,14 +84,22 @@ bool Editor::KeepsItsScriptForRecording() {
 }
 
 void Editor::EdFileNew() {
-  if (!PromptToSave()) return;
-  list_.Clear();
-  ClearRecord();
-  SetTitle();
+  if (PromptToSave()) {
+    list_.Clear();
+    ClearRecord();
+    SetTitle();
+  }
+  // Greyed also when the question was cancelled, as the menu's rule has it.
   EnableExecute(false);
 }
 
 void Editor::EdFileOpen() {
+  OpenChosenFile();
+  // Greyed also when the question or the dialog was cancelled.
+  EnableExecute(false);
+}
+
+void Editor::OpenChosenFile() {
   if (Record().fChanged) {
     if (!PromptToSave()) return;
     ClearRecord();
@@ -101,7 +108,6 @@ void Editor::EdFileOpen() {
   if (!chosen || !Record().SetPath(*chosen)) return;
   Record().fChanged = 0;
   EdFileLoad();
-  EnableExecute(!list_.Selected().empty());
 }
 
 int Editor::EdFileSaveAs() {
@@ -112,7 +118,6 @@ int Editor::EdFileSaveAs() {
 }
 
 int Editor::EdFileSave(bool saveAs) {
-  runner::ScriptRecord before = Record();
   if ((!Record().szName[0] || saveAs) && !EdFileSaveAs()) return 0;
   std::string path = CurrentPath();
   Record().nFileLines = LineCount(list_.Count());
@@ -121,20 +126,20 @@ int Editor::EdFileSave(bool saveAs) {
     // The new content is complete in a temporary file before the existing
     // file is touched.
     std::string temp = fe_.MakeTempFile();
-    if (temp.empty() || !WriteNewFile(list_, temp)) return NotSaved(before, false);
+    if (temp.empty() || !WriteNewFile(list_, temp)) return NotSaved(false);
     // On a failed copy the temporary file stays: it may hold the only
     // complete copy of the lines.
-    if (!fe_.CopyFileOnto(temp, path)) return NotSaved(before, true);
+    if (!fe_.CopyFileOnto(temp, path)) return NotSaved(true);
     std::remove(temp.c_str());
   } else if (!WriteNewFile(list_, path)) {
-    return NotSaved(before, false);
+    return NotSaved(false);
   }
   SetTitle();
   Record().fChanged = 0;
   return 1;
 }
 
-int Editor::NotSaved(const runner::ScriptRecord& before, bool copyFailed) {
+int Editor::NotSaved(bool copyFailed) {
   if (copyFailed) {
     std::string caption = runner::LoadText(IDS_CAPTION_EDFILESAVE);
     fe_.ShowMessage(runner::LoadText(IDS_LZCOPY_FAILED), caption.c_str(), Icon::kNone, Buttons::kOk);
@@ -143,10 +148,11 @@ int Editor::NotSaved(const runner::ScriptRecord& before, bool copyFailed) {
     std::string caption = EditorCaption();
     fe_.ShowMessage(text.c_str(), caption.c_str(), Icon::kStop, Buttons::kOk);
   }
-  // Not saved: the script keeps its name, its lines and its changes.
-  Record().fChanged = before.fChanged;
-  std::memcpy(Record().szDir, before.szDir, sizeof before.szDir);
-  std::memcpy(Record().szName, before.szName, sizeof before.szName);
+  // Not saved: the lines stay changed under the name the user gave them
+  // (after Save As the new one, so a later Save does not write into the
+  // file the user meant to keep), and the title shows that name.
+  Record().fChanged = 1;
+  SetTitle();
   return 0;
 }
 

@@ -181,6 +181,17 @@ INT_PTR OnMenuSelect(HWND dlg, UINT item, UINT flags, HMENU menu) {
   return FALSE;
 }
 
+// Windows asks for the menu's states before it opens a menu and before it
+// turns a shortcut key into the command of a menu item (TranslateAccelerator
+// drops the command of a greyed item), so they are made current here, not
+// only when a popup is highlighted.
+INT_PTR OnInitMenu() {
+  if (!theEditor) return FALSE;
+  Model().FileMenuState();
+  Model().EdMenuState();
+  return TRUE;
+}
+
 INT_PTR OnEnterIdle(HWND dlg, WPARAM reason) {
   if (!drovik::OpenMenuHelpOnF1(dlg, reason)) return FALSE;
   return Answer(dlg, 0);
@@ -189,6 +200,11 @@ INT_PTR OnEnterIdle(HWND dlg, WPARAM reason) {
 // --- Closing ---------------------------------------------------------------------
 
 INT_PTR OnClose(HWND dlg) {
+  // While the editor asks something (a message box, a file or parameter
+  // dialog, each of which disables it), a close from outside, the main
+  // window's Exit say, is refused: destroying the editor there would leave
+  // the question's caller working in a freed model.
+  if (!IsWindowEnabled(dlg)) return TRUE;
   if (theEditor && !Model().QueryClose()) return TRUE;
   drovik::app.hwndEditor = nullptr;
   DestroyWindow(dlg);
@@ -270,6 +286,8 @@ INT_PTR CALLBACK EDDIALOGPROC(HWND dlg, UINT msg, WPARAM wParam, LPARAM lParam) 
     case WM_COMMAND: return OnCommand(dlg, LOWORD(wParam), HIWORD(wParam), lParam);
     case WM_CLOSE: return OnClose(dlg);
     case WM_MENUSELECT: return OnMenuSelect(dlg, LOWORD(wParam), HIWORD(wParam), reinterpret_cast<HMENU>(lParam));
+    case WM_INITMENU:
+    case WM_INITMENUPOPUP: return OnInitMenu();
     case WM_ENTERIDLE: return OnEnterIdle(dlg, wParam);
     case WM_DESTROY: return OnDestroy();
     case WM_QUERY_EDITOR: return OnQuery(dlg, wParam, lParam);

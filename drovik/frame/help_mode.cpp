@@ -21,9 +21,21 @@ void OnHelpModeKey(WPARAM key) {
   if (key == VK_ESCAPE && app.fHelpMode) app.fHelpMode = false;
 }
 
+bool IsChosenCommand(int notification, LPARAM lParam) {
+  // A menu item (notification 0) or a shortcut key (1).
+  if (lParam == 0) return notification == 0 || notification == 1;
+  // A control: only what the user chooses with it, a click on a button (the
+  // editor's Enter is its hidden button 1) or a double-click in a list;
+  // selection and focus changes are no commands.
+  char cls[16] = "";
+  GetClassNameA(reinterpret_cast<HWND>(lParam), cls, sizeof cls);
+  if (lstrcmpiA(cls, "Button") == 0) return notification == BN_CLICKED;
+  if (lstrcmpiA(cls, "ListBox") == 0) return notification == LBN_DBLCLK;
+  return false;
+}
+
 bool TakeHelpModeCommand(HWND hwnd, int command, int notification, LPARAM lParam) {
-  bool chosen = lParam == 0 && (notification == 0 || notification == 1);
-  if (!app.fHelpMode || !chosen) return false;
+  if (!app.fHelpMode || !IsChosenCommand(notification, lParam)) return false;
   app.fHelpMode = false;
   OpenCommandHelp(hwnd, command);
   return true;

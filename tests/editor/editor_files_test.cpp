@@ -80,18 +80,38 @@ TEST_F(EditorFiles, LoadTakesCompleteLinesOnlyAndAMissingFileLeavesTheList) {
   EXPECT_EQ(list.Count(), 2);
 }
 
-TEST_F(EditorFiles, AFileThatCannotBeCreatedIsNotCountedAsSaved) {
-  SetLines({"wait"});
-  Name("old.hcs");
-  Rec().fChanged = 1;
-  fe.chosen.push_back(dir + "no/such/folder/" + "new.hcs");
-  EXPECT_EQ(ed.EdFileSave(true), 0);
-  ASSERT_EQ(fe.messages.size(), 1u);
-  EXPECT_EQ(fe.messages[0].text, "new.hcs\nThis file could not be saved.\nThe lines are still in the editor.");
-  EXPECT_EQ(fe.messages[0].caption, kEditorTitle);
-  EXPECT_EQ(Rec().fChanged, 1);
-  EXPECT_STREQ(Rec().szName, "old.hcs");  // still the script it was
-  EXPECT_EQ(Texts(), Lines{"wait"});
+// A Save As that fails keeps the new name: a later Save must not write into
+// the file the user meant to keep, and the lines still count as changed.
+TEST_F(EditorFiles, AFailedSaveAsKeepsTheNewNameAndTheChanges) {
+  struct {
+    const char* name;
+    std::string chosen;
+    bool copyFails;
+    const char* message;
+  } cases[] = {
+      {"the file cannot be created", dir + "no/such/folder/new.hcs", false,
+       "new.hcs\nThis file could not be saved.\nThe lines are still in the editor."},
+      {"the copy onto an existing file fails", dir + "new.hcs", true, "LZCopy failed (existing file)"},
+  };
+  WriteFile(dir + "new.hcs", "other\r\n");
+  for (const auto& c : cases) {
+    SetLines({"wait"});
+    Name("old.hcs");
+    Rec().fChanged = 0;
+    fe.messages.clear();
+    fe.copyFails = c.copyFails;
+    fe.chosen.push_back(c.chosen);
+    EXPECT_EQ(ed.EdFileSave(true), 0) << c.name;
+    ASSERT_EQ(fe.messages.size(), 1u) << c.name;
+    EXPECT_EQ(fe.messages[0].text, c.message) << c.name;
+    EXPECT_EQ(Rec().fChanged, 1) << c.name;
+    EXPECT_STREQ(Rec().szName, "new.hcs") << c.name;
+    EXPECT_EQ(Rec().Path(), c.chosen) << c.name;
+    EXPECT_EQ(fe.title, std::string(kEditorTitle) + " - new.hcs") << c.name;
+    EXPECT_EQ(Texts(), Lines{"wait"}) << c.name;
+  }
+  EXPECT_FALSE(Exists("old.hcs"));
+  EXPECT_EQ(ReadFile(dir + "new.hcs"), "other\r\n");
 }
 
 TEST_F(EditorFiles, AFailedCopyLeavesTheExistingFileAndTheChangesAlone) {
@@ -145,7 +165,9 @@ TEST_F(EditorFiles, OpenWithNoThenCancelKeepsTheLinesButNotTheName) {
   SetLines({"wait"});
   Rec().fChanged = 1;
   fe.answers = {Answer::kNo};
+  fe.enabled[EditorCommand::kExecute] = true;
   ed.EdFileOpen();  // the file dialog is cancelled
+  EXPECT_FALSE(fe.enabled[EditorCommand::kExecute]);  // greyed all the same
   EXPECT_EQ(Texts(), Lines{"wait"});
   EXPECT_STREQ(Rec().szName, "");
   EXPECT_EQ(Rec().fChanged, 0);
@@ -169,9 +191,11 @@ TEST_F(EditorFiles, NewCancelledAtTheQuestionKeepsEverything) {
   SetLines({"wait"});
   Rec().fChanged = 1;
   fe.answers = {Answer::kCancel};
+  fe.enabled[EditorCommand::kExecute] = true;
   ed.EdFileNew();
   EXPECT_EQ(Texts(), Lines{"wait"});
   EXPECT_STREQ(Rec().szName, "a.hcs");
+  EXPECT_FALSE(fe.enabled[EditorCommand::kExecute]);  // greyed all the same
 
   fe.answers = {Answer::kNo};
   ed.EdFileNew();

@@ -1,5 +1,8 @@
 // Escape-character replacement and Execute! of the selected lines.
+#include <functional>
+
 #include "editor_fixture.h"
+#include "queued_front_end.h"
 
 namespace editor {
 namespace {
@@ -81,6 +84,63 @@ TEST_F(EditorExecute, RunsWhileRecordingAndNotWithoutASelection) {
   list.Select(0, true);
   ed.Execute();
   EXPECT_EQ(fe.runBlocks, 1);
+}
+
+// A runner whose posted messages are handed back in order, as the main
+// window's queue would; the test acts once between two lines of the run.
+class PumpingFrontEnd : public runner::QueuedFrontEnd {
+ public:
+  void PumpMessages() override {
+    if (auto act = std::exchange(once, nullptr)) act();
+    QueuedFrontEnd::PumpMessages();
+  }
+  std::function<void()> once;
+};
+
+// New, Open and Delete of the open file clear the script record while a
+// selection runs; the run goes on to its end, as it counts its own lines.
+TEST(EditorDuringARun, NewOpenOrDeleteOfTheOpenFileLeaveTheRunToItsEnd) {
+  PumpingFrontEnd runnerFe;
+  runner::Runner r(runnerFe, nullptr);
+  runnerFe.Attach(r);
+  editor::MemoryScriptList list;
+  TestEditorFrontEnd fe;
+  Editor ed(list, fe, r);
+  std::string dir = testing::TempDir() + "/editor_during_a_run/";
+  std::filesystem::create_directories(dir);
+  struct {
+    const char* name;
+    std::function<void()> act;
+  } cases[] = {
+      {"New", [&] { ed.EdFileNew(); }},
+      {"Open", [&] {
+         r.pScriptRec()->fChanged = 1;  // the question comes first; No clears the record
+         fe.answers = {Answer::kNo};
+         fe.chosen.push_back(dir + "other.hcs");
+         ed.EdFileOpen();
+       }},
+      {"Delete", [&] {
+         fe.chosen.push_back(dir + "open.hcs");
+         fe.answers = {Answer::kYes};
+         ed.EdFileDelete();
+       }},
+  };
+  EditorFixture::WriteFile(dir + "other.hcs", "wait\r\n");
+  for (const auto& c : cases) {
+    EditorFixture::WriteFile(dir + "open.hcs", "");
+    r.pScriptRec()->SetPath(dir + "open.hcs");
+    list.Clear();
+    for (int i = 1; i <= 4; ++i) list.Append(FormatEntry(i, i == 1 ? "setctr 1" : "++ctr"));
+    list.SelectAll(true);
+    ed.Execute();
+    ASSERT_EQ(r.pScriptRec()->nBlockLines, 4) << c.name;
+    runnerFe.once = c.act;
+    runnerFe.PostRunMessage(runner::WM_RUN_BLOCK);
+    runnerFe.Run(1000);
+    EXPECT_EQ(r.pScriptRec()->nBlockLines, 0) << c.name;  // the record was cleared
+    EXPECT_EQ(r.ctr, 4) << c.name;
+    EXPECT_EQ(r.nRunState, runner::RS_IDLE) << c.name;
+  }
 }
 
 }  // namespace

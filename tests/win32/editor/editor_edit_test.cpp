@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "editor_driver.h"
+#include "help_viewer_stub.h"
 #include "recording_messages.h"
 #include "resources/drovik/resource.h"
 
@@ -54,6 +55,40 @@ TEST_F(EditorEditMenu, PasteOfAnotherProgramsTextGoesBeforeTheSelection) {
   ASSERT_TRUE(ed.WaitEntries({"1   wait", "2   setctr 1", "3   setctr 2", "4   end"}));
   EXPECT_EQ(ed.SelectedLines(), std::vector<int>{4});
   EXPECT_TRUE(ed.Changed());
+}
+
+// Shortcut keys reach their commands whatever the menus showed last: the
+// keys go through the message loop's accelerators, which drop the command
+// of a greyed item, so the states must be current when Windows asks.
+class EditorShortcuts : public EditorEditMenu {
+ protected:
+  // Keys typed into the editor window, as a user types them.
+  bool Keys(const std::string& keys) {
+    return drovik_test::X11Keys("search --sync --onlyvisible --name \"^" + ed.Title() +
+                                "$\" windowfocus --sync %1 key " + keys);
+  }
+};
+
+TEST_F(EditorShortcuts, PasteInAFreshEditorAndDelAfterSelectAll) {
+  Load({"wait", "end"});
+  ASSERT_TRUE(PutOnClipboard("setctr 1\r\n"));
+  ASSERT_TRUE(Keys("ctrl+v"));
+  ASSERT_TRUE(ed.WaitEntries({"1   wait", "2   end", "3   setctr 1"}));
+  ed.Command(166);  // Select All
+  ed.PostKey(ed.Keywords(), VK_DELETE);
+  ASSERT_TRUE(ed.WaitEntries({}));
+}
+
+TEST_F(EditorShortcuts, CopyThenPasteOfASelectedLine) {
+  ASSERT_TRUE(OpenClipboard(nullptr));
+  EmptyClipboard();
+  CloseClipboard();
+  Load({"wait", "end"});
+  ed.Select({1});
+  ASSERT_TRUE(gui::WaitUntil([&] { return !ed.Grayed(161); }));  // Paste stays greyed: no text yet
+  ASSERT_TRUE(Keys("ctrl+c ctrl+v"));
+  ASSERT_TRUE(ed.WaitEntries({"1   wait", "2   wait", "3   end"}));
+  EXPECT_EQ(ClipboardText(), "wait\r\n");
 }
 
 TEST_F(EditorEditMenu, CutOfEveryLinePutsThemOnTheClipboardAndGreysSave) {

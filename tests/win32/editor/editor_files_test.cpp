@@ -72,6 +72,41 @@ TEST_F(EditorFileMenu, DeleteOfTheOpenFileEmptiesTheEditorOnYesAndKeepsAllOnNo) 
   EXPECT_EQ(ed.Title(), TitleFor(""));
 }
 
+// A name longer than the script record holds: the file's short form is its
+// one name, in the title after Save As and after Open, and in Delete's
+// question about the open file.
+TEST_F(EditorFileMenu, ALongNameHasOneFormInTheTitleAndInDelete) {
+  std::string path = ScriptDir() + "averylongscriptname.hcs";
+  DeleteFileA(path.c_str());
+  AddLine("wait");
+  ed.Command(153);
+  HWND dialog = gui::WaitForDialog(d.Pid(), "Save As");
+  ASSERT_NE(dialog, nullptr);
+  ASSERT_TRUE(gui::AcceptFileDialog(dialog, path));
+  ASSERT_TRUE(gui::WaitUntil([&] { return !ed.Changed(); }));
+  EXPECT_EQ(gui::ReadWholeFile(path), "wait\r\n");
+  char shortPath[MAX_PATH] = "";
+  ASSERT_NE(GetShortPathNameA(path.c_str(), shortPath, sizeof shortPath), 0u);
+  std::string alias = std::string(shortPath).substr(std::string(shortPath).find_last_of('\\') + 1);
+  ASSERT_LE(alias.size(), 12u);
+  EXPECT_EQ(ed.Title(), TitleFor(alias));
+
+  ed.Command(154);
+  dialog = gui::WaitForDialog(d.Pid(), "Delete");
+  ASSERT_NE(dialog, nullptr);
+  ASSERT_TRUE(gui::AcceptFileDialog(dialog, path));
+  EXPECT_EQ(ed.AnswerBox(IDNO), alias + "\nThis file is currently open.\n\nDo you still want to delete it?");
+  EXPECT_TRUE(gui::FileExists(path));
+
+  ed.Command(150);  // New: nothing unsaved, so nothing asks
+  ASSERT_TRUE(gui::WaitUntil([&] { return ed.Title() == TitleFor(""); }));
+  ed.Command(151);
+  dialog = gui::WaitForDialog(d.Pid(), "Open");
+  ASSERT_NE(dialog, nullptr);
+  ASSERT_TRUE(gui::AcceptFileDialog(dialog, path));
+  EXPECT_TRUE(gui::WaitUntil([&] { return ed.Title() == TitleFor(alias); }));
+}
+
 TEST_F(EditorFileMenu, OpenAnsweredNoThenCancelledLeavesTheLinesWithoutAName) {
   std::string path = WriteScript("named.hcs", {"wait"});
   ASSERT_TRUE(ed.OpenFile(path));
@@ -128,6 +163,30 @@ TEST_F(EditorFileMenu, TheRunnersExitIsRefusedWhenTheEditorsQuestionIsCancelled)
   DWORD code = 1;
   EXPECT_TRUE(d.Process().WaitExit(gui::kDefaultTimeoutMs, &code));
   EXPECT_EQ(code, 0u);
+}
+
+// The runner's Exit while the editor's own question is open: the editor
+// cannot close in the middle of its question, so the Exit is refused and
+// the question goes on.
+TEST_F(EditorFileMenu, TheRunnersExitWhileTheEditorAsksIsRefused) {
+  AddLine();
+  PostMessageA(ed.Window(), WM_CLOSE, 0, 0);
+  HWND box = gui::WaitForDialog(d.Pid(), kEditorTitle);
+  ASSERT_NE(box, nullptr);
+  // Run > Exit, then a command whose effect shows once the Exit's close
+  // has been handled: it empties the command line.
+  SendMessageTimeoutA(d.CommandLine(), WM_SETTEXT, 0, reinterpret_cast<LPARAM>("marker"), SMTO_ABORTIFHUNG, 5000,
+                      nullptr);
+  gui::PostCommand(d.Main(), IDM_EXIT);
+  gui::PostCommand(d.Main(), IDM_CLEAR_COMMAND_LINE);
+  ASSERT_TRUE(gui::WaitUntil([&] { return gui::TextOf(d.CommandLine()).empty(); }));
+  EXPECT_EQ(gui::TopWindows(d.Pid(), "#32770", kEditorTitle).size(), 1u);
+  EXPECT_TRUE(IsWindow(ed.Window()));
+  gui::PressButton(box, IDCANCEL);
+  ASSERT_TRUE(gui::WaitUntil([&] { return !IsWindow(box); }));
+  EXPECT_TRUE(d.Process().Running());
+  EXPECT_TRUE(ed.Changed());
+  EXPECT_TRUE(ed.Close(IDNO));
 }
 
 }  // namespace

@@ -31,6 +31,21 @@ TEST_F(EditorHelp, ACommandChosenInHelpModeShowsItsTopicInsteadOfRunning) {
   ed.Close();
 }
 
+// Enter in the keyword list is a command too: in help mode it shows help
+// and inserts nothing, and help mode is over afterwards.
+TEST_F(EditorHelp, EnterInHelpModeShowsItsHelpInsteadOfInsertingALine) {
+  HelpViewerStub viewer;
+  PostMessageA(d.Main(), WM_KEYDOWN, VK_F1, 0);
+  ed.PostKey(ed.Keywords(), VK_RETURN);  // on "++ctr", which has no dialog
+  HelpViewerStub::Request r;
+  ASSERT_TRUE(viewer.WaitRequest(&r));
+  EXPECT_EQ(r.command, static_cast<unsigned>(HELP_CONTEXT));
+  EXPECT_EQ(r.data, 1);
+  ed.PostKey(ed.Keywords(), VK_RETURN);
+  ASSERT_TRUE(ed.WaitEntries({"1   ++ctr"}));
+  ed.Close();
+}
+
 TEST_F(EditorHelp, F1OnAHighlightedMenuItemAsksForThatItemsNumber) {
   HelpViewerStub viewer;
   // Alt+F opens File on "New...", Down highlights "Open...", F1 is held.

@@ -61,8 +61,7 @@ TEST_F(EditorWindow, KeywordsWithoutADialogGoInBareByDoubleClickAndByEnter) {
   ASSERT_TRUE(ed.DoubleClickKeyword("wait"));
   ASSERT_TRUE(ed.WaitEntries({"1   wait", "2   end"}));
   EXPECT_EQ(ed.SelectedLines(), std::vector<int>{2});
-  ed.PostKey(ed.Keywords(), VK_TAB);  // to the hidden button
-  ed.PostKey(ed.Keywords(), VK_TAB);  // round to the script list
+  ed.PostKey(ed.Keywords(), VK_TAB);  // the hidden button is no stop
   ASSERT_TRUE(gui::WaitUntil([&] { return ed.Focus() == kScriptList; }));
   ed.PostKey(ed.Scripts(), VK_RETURN);
   ASSERT_TRUE(ed.WaitEntries({"1   wait", "2   wait", "3   end"}));
