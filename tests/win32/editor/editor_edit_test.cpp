@@ -67,22 +67,32 @@ class EditorShortcuts : public EditorEditMenu {
     return drovik_test::X11Keys("search --sync --onlyvisible --name \"^" + ed.Title() +
                                 "$\" windowfocus --sync %1 key " + keys);
   }
+  // Once a test's keys have done their work: Ctrl is up again before the
+  // program goes, so that no later test reads its keys with Ctrl held.
+  void TearDown() override {
+    EXPECT_TRUE(gui::WaitUntil([] { return !(GetAsyncKeyState(VK_CONTROL) & 0x8000); }, 5000));
+    EditorEditMenu::TearDown();
+  }
+  void EmptyTheClipboard() {
+    ASSERT_TRUE(OpenClipboard(nullptr));
+    EmptyClipboard();
+    CloseClipboard();
+  }
 };
 
-TEST_F(EditorShortcuts, PasteInAFreshEditorAndDelAfterSelectAll) {
+TEST_F(EditorShortcuts, DelAfterSelectAllAndPasteInAnEditorThatNeverShowedItsMenu) {
+  EmptyTheClipboard();
   Load({"wait", "end"});
-  ASSERT_TRUE(PutOnClipboard("setctr 1\r\n"));
-  ASSERT_TRUE(Keys("ctrl+v"));
-  ASSERT_TRUE(ed.WaitEntries({"1   wait", "2   end", "3   setctr 1"}));
   ed.Command(166);  // Select All
   ed.PostKey(ed.Keywords(), VK_DELETE);
   ASSERT_TRUE(ed.WaitEntries({}));
+  ASSERT_TRUE(PutOnClipboard("setctr 1\r\n"));
+  ASSERT_TRUE(Keys("ctrl+v"));
+  ASSERT_TRUE(ed.WaitEntries({"1   setctr 1"}));
 }
 
 TEST_F(EditorShortcuts, CopyThenPasteOfASelectedLine) {
-  ASSERT_TRUE(OpenClipboard(nullptr));
-  EmptyClipboard();
-  CloseClipboard();
+  EmptyTheClipboard();
   Load({"wait", "end"});
   ed.Select({1});
   ASSERT_TRUE(gui::WaitUntil([&] { return !ed.Grayed(161); }));  // Paste stays greyed: no text yet
