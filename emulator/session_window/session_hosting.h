@@ -31,10 +31,17 @@ class SessionHosting {
   // Why this program could not become the host, when it tried and failed.
   const std::string& Problem() const { return problem_; }
 
-  // The window's HLLAPI calls.
+  // The window's HLLAPI calls. A connect while another program is the
+  // host looks again whether it still is: when it has gone, this program
+  // takes its place.
   void Call(std::uint16_t* function, char* data, std::uint16_t* length, std::uint16_t* returnCode);
 
  private:
+  // Becomes the host unless another program is.
+  void TryToHost();
+
+  std::string moduleDir_;
+  std::string hostFile_;
   cobbret::SteadyClock clock_;
   // The sessions this program serves to everyone while it is the host.
   std::unique_ptr<cobbret::Library> shared_;

@@ -14,13 +14,16 @@ namespace {
 // or the host itself may still change it).
 constexpr std::chrono::milliseconds kWhileLocked{30};
 constexpr std::chrono::milliseconds kWhileIdle{250};
+// How often a session that was lost (its host went away) is looked for.
+constexpr std::chrono::seconds kReconnect{1};
 
 }  // namespace
 
 SessionWorker::SessionWorker(HllapiEntryPoint entry, char shortName, std::function<void()> changed)
-    : host_(entry), changed_(std::move(changed)) {
+    : host_(entry), shortName_(shortName), changed_(std::move(changed)) {
   connectResult_ = host_.Connect(shortName);
   connected_ = host_.Connected();
+  lastConnect_ = std::chrono::steady_clock::now();
   // As on a terminal, a refused key keeps the keyboard locked until Reset;
   // a wait only looks, so that the worker can stop at any time.
   host_.SetParameters("NORESET NWAIT");
@@ -83,6 +86,13 @@ void SessionWorker::Run() {
     lock.unlock();
     if (job) Do(*job);
     TerminalScreen screen = host_.Screen();
+    // The host went away: the session is looked for again (this program
+    // may be the host now), as a terminal reconnects.
+    if (connected_ && !screen.connected && std::chrono::steady_clock::now() - lastConnect_ >= kReconnect) {
+      lastConnect_ = std::chrono::steady_clock::now();
+      host_.Connect(shortName_);
+      screen = host_.Screen();
+    }
     lock.lock();
     screen_ = std::move(screen);
     busy_ = false;

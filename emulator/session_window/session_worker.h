@@ -5,6 +5,7 @@
 // screen, so the window repaints and takes keys while the host works.
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -61,6 +62,7 @@ class SessionWorker {
   void Copy();
 
   HostSession host_;
+  const char shortName_;
   std::function<void()> changed_;
   std::uint16_t connectResult_ = 0;
   bool connected_ = false;
@@ -68,6 +70,7 @@ class SessionWorker {
   std::condition_variable wake_;
   std::deque<Job> jobs_;
   bool busy_ = false;  // a job is under way
+  std::chrono::steady_clock::time_point lastConnect_;
   bool stop_ = false;
   TerminalScreen screen_;
   std::vector<KeyOutcome> outcomes_;

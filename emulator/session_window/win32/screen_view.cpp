@@ -102,8 +102,11 @@ LRESULT OnButtonDown(HWND hwnd, LPARAM lParam) {
   int row, column;
   if (!picture || !CellAt(hwnd, lParam, &row, &column)) return 0;
   picture->selected = false;
+  picture->dragging = true;
   picture->anchorRow = picture->endRow = row;
   picture->anchorColumn = picture->endColumn = column;
+  // The mouse's moves reach the screen while the button is down, also
+  // outside it.
   SetCapture(hwnd);
   InvalidateRect(hwnd, nullptr, FALSE);
   return 0;
@@ -112,7 +115,7 @@ LRESULT OnButtonDown(HWND hwnd, LPARAM lParam) {
 LRESULT OnMouseMove(HWND hwnd, LPARAM lParam) {
   ScreenPicture* picture = PictureOf(hwnd);
   int row, column;
-  if (GetCapture() != hwnd || !picture || !CellAt(hwnd, lParam, &row, &column)) return 0;
+  if (!picture || !picture->dragging || !CellAt(hwnd, lParam, &row, &column)) return 0;
   if (row == picture->endRow && column == picture->endColumn) return 0;
   picture->endRow = row;
   picture->endColumn = column;
@@ -124,8 +127,9 @@ LRESULT OnMouseMove(HWND hwnd, LPARAM lParam) {
 // A click without a drag moves the cursor there.
 LRESULT OnButtonUp(HWND hwnd) {
   ScreenPicture* picture = PictureOf(hwnd);
-  if (GetCapture() != hwnd || !picture) return 0;
-  ReleaseCapture();
+  if (!picture || !picture->dragging) return 0;
+  picture->dragging = false;
+  if (GetCapture() == hwnd) ReleaseCapture();
   if (!picture->selected)
     SendMessageA(GetParent(hwnd), WM_SCREEN_CLICK,
                  static_cast<WPARAM>(picture->anchorRow * picture->screen.columns + picture->anchorColumn), 0);
@@ -139,6 +143,9 @@ LRESULT CALLBACK ScreenProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     case WM_LBUTTONDOWN: return OnButtonDown(hwnd, lParam);
     case WM_MOUSEMOVE: return OnMouseMove(hwnd, lParam);
     case WM_LBUTTONUP: return OnButtonUp(hwnd);
+    case WM_CAPTURECHANGED:
+      if (ScreenPicture* picture = PictureOf(hwnd); picture && reinterpret_cast<HWND>(lParam) != hwnd) picture->dragging = false;
+      return 0;
     default: return DefWindowProcA(hwnd, msg, wParam, lParam);
   }
 }

@@ -32,6 +32,7 @@ struct ScreenPicture {
   // The selected block of cells, anchor and end (row, column), while
   // selected is set.
   bool selected = false;
+  bool dragging = false;  // the button is down
   int anchorRow = 0, anchorColumn = 0, endRow = 0, endColumn = 0;
 
   // The selected cells' text, or the whole screen when none are.

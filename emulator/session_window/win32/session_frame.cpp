@@ -142,7 +142,13 @@ void AfterTheKeys(HWND hwnd, void (*then)(HWND)) {
 
 void CopyToClipboard(HWND hwnd) {
   std::string text = SessionOf(hwnd)->picture.CopyText();
-  if (!OpenClipboard(hwnd)) return;
+  // Another program may hold the clipboard open for a moment.
+  bool open = false;
+  for (int tries = 0; tries < 50 && !(open = OpenClipboard(hwnd)); ++tries) Sleep(10);
+  if (!open) {
+    MessageBeep(MB_OK);
+    return;
+  }
   EmptyClipboard();
   if (HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, text.size() + 1)) {
     char* p = static_cast<char*>(GlobalLock(memory));

@@ -121,5 +121,28 @@ TEST(DrovikSharedSession, WhenTheWindowEndsEveryProgramsCallsAreNotConnected) {
   ASSERT_TRUE(d.Close());
 }
 
+// A second window shares the first one's session; when the first, the
+// host, ends, the second takes its place and other programs reach it.
+TEST(DrovikSharedSession, WhenTheHostingWindowEndsAnotherWindowTakesItsPlace) {
+  auto first = std::make_unique<SessionWindow>();
+  ASSERT_TRUE(first->Start({}));
+  SessionWindow second;
+  ASSERT_TRUE(second.Start({}));
+  gui::TypeText(second.Window(), "two");
+  ASSERT_TRUE(first->WaitScreen("USER ID  ===> two"));
+  PostMessageA(first->Window(), WM_CLOSE, 0, 0);
+  ASSERT_TRUE(first->Process().WaitExit());
+  first.reset();
+  // A fresh session of the second window's own.
+  ASSERT_TRUE(gui::WaitUntil([&] { return second.Screen().find("===> two") == std::string::npos; }));
+  ASSERT_TRUE(second.WaitStatus("A Connected"));
+  HllapiProgram third;
+  ASSERT_TRUE(third.Loaded());
+  ASSERT_EQ(third.Connect('A'), hllapi::kOk);
+  std::string keys = "three";
+  ASSERT_EQ(third.Call(hllapi::kSendKey, &keys, 5), hllapi::kOk);
+  EXPECT_TRUE(second.WaitScreen("USER ID  ===> three"));
+}
+
 }  // namespace
 }  // namespace drovik_test
