@@ -16,7 +16,7 @@ bool LoadResourceText(unsigned number, char* buf, std::size_t size);
 
 // Hands one message on as the program's message loop does: while the editor
 // is open, first to its shortcut keys, then to it as a dialog message, and
-// otherwise to its window. The loop between two lines of a run uses it too.
+// otherwise to its window.
 void DispatchProgramMessage(MSG& msg);
 
 // Moves the window, keeping its size, to the middle of the screen

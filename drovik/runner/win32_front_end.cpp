@@ -101,7 +101,10 @@ void Win32FrontEnd::PumpMessages() {
       PostQuitMessage(static_cast<int>(msg.wParam));
       break;
     }
-    DispatchProgramMessage(msg);
+    // The editor's shortcut and dialog keys are the main message loop's to
+    // serve, not the run's.
+    TranslateMessage(&msg);
+    DispatchMessageA(&msg);
   }
 }
 
