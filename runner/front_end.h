@@ -49,9 +49,9 @@ class RunnerFrontEnd {
   // Moves the command line's label and text into the history and leaves a
   // single space in the command line.
   virtual void ScrollHistory() = 0;
-  // Gives the command line an Enter (WM_CHAR 13) with lParam 1, which runs
-  // its text: at once, or as the next message the front end serves.
-  virtual void EnterCommandLine() = 0;
+  // Posts an Enter (WM_CHAR 13) with lParam 1 to the command line, which
+  // runs its text when the front end serves it.
+  virtual void PostCommandLineEnter() = 0;
   virtual void EnableCommandLine(bool enable) = 0;
   virtual void FocusCommandLine() = 0;
 
@@ -116,7 +116,7 @@ class NullFrontEnd : public RunnerFrontEnd {
   void SetCommandLineText(const char* text) override { commandLine_ = text; }
   void SetCommandLabel(const char*) override {}
   void ScrollHistory() override { commandLine_ = " "; }
-  void EnterCommandLine() override {}
+  void PostCommandLineEnter() override {}
   void EnableCommandLine(bool) override {}
   void FocusCommandLine() override {}
   void EnableCancel(bool) override {}

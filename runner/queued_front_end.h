@@ -26,7 +26,7 @@ class QueuedFrontEnd : public NullFrontEnd {
 
   void PostRunMessage(RunMessage message) override { queue.push_back({Posted::kRun, message}); }
   void PostClose() override { queue.push_back({Posted::kClose}); }
-  void EnterCommandLine() override { queue.push_back({Posted::kEnter}); }
+  void PostCommandLineEnter() override { queue.push_back({Posted::kEnter}); }
   // Serves what is waiting now, as between two lines of a run; what those
   // handlers post waits for the next turn.
   void PumpMessages() override;

@@ -81,7 +81,7 @@ void Runner::RunStep() {
   }
   const char* line = cmdBlock_->Slot(nCurLine);
   fe_.SetCommandLineText(line[0] ? line : " ");
-  fe_.EnterCommandLine();
+  fe_.PostCommandLineEnter();
 }
 
 void Runner::CompleteLine(std::int16_t result, int code, bool fromRun) {

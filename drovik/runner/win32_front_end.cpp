@@ -67,9 +67,9 @@ void Win32FrontEnd::SetCommandLabel(const char* text) { drovik::SetCommandLabel(
 
 void Win32FrontEnd::ScrollHistory() { drovik::ScrollHistory(); }
 
-// Sent, not posted: the step that puts the line there has just emptied the
-// queue, and a posted Enter would cost a second trip through it per line.
-void Win32FrontEnd::EnterCommandLine() { SendMessageA(CommandLine(), WM_CHAR, '\r', 1); }
+// Posted, so the line runs as a message of its own, after what the step
+// has served.
+void Win32FrontEnd::PostCommandLineEnter() { PostMessageA(CommandLine(), WM_CHAR, '\r', 1); }
 
 void Win32FrontEnd::EnableCommandLine(bool enable) {
   // A run's last rows show as it ends.

@@ -18,7 +18,7 @@ class Win32FrontEnd : public runner::RunnerFrontEnd {
   void SetCommandLineText(const char* text) override;
   void SetCommandLabel(const char* text) override;
   void ScrollHistory() override;
-  void EnterCommandLine() override;
+  void PostCommandLineEnter() override;
   void EnableCommandLine(bool enable) override;
   void FocusCommandLine() override;
   void EnableCancel(bool enable) override;
