@@ -29,9 +29,10 @@ std::string TextOfWindow(HWND w, int max) {
 // are brought up to date from it: at once while the user types, and during
 // a run (the command line is disabled then) at a steady rate, since a run
 // executes lines far faster than anyone can read them and every text
-// change is a repaint. The status bar's counters go the same way. A run that ends, pauses for a message box or clears
-// the screen shows its rows at once. The command line's text is the edit's
-// own, except for a text the program has put there and not shown yet.
+// change is a repaint. The status bar's counters go the same way. A run
+// that ends, pauses for a message box or clears the screen shows its rows
+// at once. The command line's text is the edit's own, except for a text
+// the program has put there and not shown yet.
 struct History {
   std::string label[kRows];
   std::string text[kRows];
@@ -155,9 +156,7 @@ void ScrollHistory() {
   history.text[kCommandRow] = " ";
   history.commandTextPending = true;
   HistoryChanged();
-  // A run keeps the command line disabled and gives it the focus back as it
-  // ends; meanwhile the editor and other windows keep theirs.
-  if (app.runner->nRunState != runner::RS_RUNNING) SetFocus(CommandLine());
+  SetFocus(CommandLine());
 }
 
 void ClearHistory() {
