@@ -54,6 +54,28 @@ class WinsockChannel : public Channel {
   }
 
   Received Receive(std::string& into, std::optional<TimePoint> deadline) override {
+    char buffer[16384];
+    // What has arrived already is taken without waiting: under Wine a
+    // select() costs a good part of a millisecond.
+    u_long waiting = 0;
+    if (ioctlsocket(s_, FIONREAD, &waiting) == 0 && waiting > 0) return Take(into, buffer, sizeof buffer);
+    // A wait of a second or more: a plain blocking receive with a timeout,
+    // which Wine wakes far sooner than a select().
+    if (!deadline || *deadline - steady_clock::now() >= std::chrono::seconds(1)) {
+      DWORD timeout = 0;  // none
+      if (deadline)
+        timeout = static_cast<DWORD>(std::chrono::ceil<std::chrono::milliseconds>(*deadline - steady_clock::now()).count());
+      if (timeout / 1000 != receiveTimeout_ / 1000) {
+        setsockopt(s_, SOL_SOCKET, SO_RCVTIMEO, reinterpret_cast<const char*>(&timeout), sizeof timeout);
+        receiveTimeout_ = timeout;
+      }
+      int n = recv(s_, buffer, sizeof buffer, 0);
+      if (n > 0) {
+        into.append(buffer, static_cast<std::size_t>(n));
+        return Received::kData;
+      }
+      return n < 0 && WSAGetLastError() == WSAETIMEDOUT ? Received::kTimedOut : Received::kClosed;
+    }
     fd_set readable;
     FD_ZERO(&readable);
     FD_SET(s_, &readable);
@@ -61,15 +83,19 @@ class WinsockChannel : public Channel {
     int ready = select(0, &readable, nullptr, nullptr, SelectTimeout(deadline, &tv));
     if (ready < 0) return Received::kClosed;
     if (ready == 0) return Received::kTimedOut;
-    char buffer[16384];
-    int n = recv(s_, buffer, sizeof buffer, 0);
+    return Take(into, buffer, sizeof buffer);
+  }
+
+ private:
+  Received Take(std::string& into, char* buffer, int size) {
+    int n = recv(s_, buffer, size, 0);
     if (n <= 0) return Received::kClosed;
     into.append(buffer, static_cast<std::size_t>(n));
     return Received::kData;
   }
 
- private:
   SOCKET s_;
+  DWORD receiveTimeout_ = 0;  // SO_RCVTIMEO as last set, in milliseconds (0: none)
 };
 
 class LoopbackListener : public Listener {
