@@ -5,7 +5,7 @@
 #include "file_dialogs.h"
 #include "format_trace.h"
 #include "formatter/win32/about_box.h"
-#include "formatter/win32/output_file.h"
+#include "common/output_file.h"
 #include "progress_view.h"
 #include "resources/pellucor/resource.h"
 
@@ -32,12 +32,12 @@ void OnOpen(HWND hwnd) {
   std::FILE* in = std::fopen(g_dialogs.DumpName(), "rb");
   if (!in) return;
   // Replacing the dump by its own formatted text would destroy it.
-  if (IsSameFile(in, g_dialogs.OutputName())) {
+  if (common::IsSameFile(in, g_dialogs.OutputName())) {
     std::fclose(in);
     MessageBoxA(hwnd, kSameFileText, "PELLUCOR", MB_OK | MB_ICONEXCLAMATION);
     return;
   }
-  OutputFile out;
+  common::OutputFile out;
   if (!out.Open(g_dialogs.OutputName())) {
     std::fclose(in);
     return;

@@ -17,7 +17,7 @@
 
 #include "descriptor_output.h"
 #include "junit_report.h"
-#include "tools/common/output_file.h"
+#include "common/output_file.h"
 #include "script_cases.h"
 #include "script_run.h"
 #include "shard.h"
@@ -101,7 +101,7 @@ bool ReportIsAScript(const CiOptions& o) {
   for (const std::string& script : o.scripts) {
     std::FILE* f = std::fopen(script.c_str(), "rb");
     if (!f) continue;
-    const bool same = tools::IsSameFile(f, *o.report);
+    const bool same = common::IsSameFile(f, *o.report);
     std::fclose(f);
     if (same) {
       std::cerr << "drovik-run: the report " << *o.report << " would replace the script " << script << '\n';
@@ -134,7 +134,7 @@ bool WriteReport(const std::string& path, const std::vector<ScriptCase>& cases) 
   std::ostringstream xml;
   WriteJUnitReport(xml, cases, LocalTimestamp());
   const std::string text = xml.str();
-  tools::OutputFile file;
+  common::OutputFile file;
   const bool written = file.Open(path) && std::fwrite(text.data(), 1, text.size(), file.stream()) == text.size() &&
                        file.Commit();
   if (!written) std::cerr << "drovik-run: cannot write " << path << ": " << std::strerror(errno) << '\n';

@@ -9,9 +9,9 @@
 #include <optional>
 #include <string>
 
-#include "tools/common/output_file.h"
 #include "pcap_export.h"
 #include "tool_manual.h"
+#include "tool_files.h"
 
 namespace pellucor_tool {
 namespace {
@@ -85,36 +85,19 @@ int RunPcapCommand(int argc, char** argv) {
   std::optional<PcapOptions> o = Parse(argc, argv);
   if (!o) return Usage();
 
-  std::FILE* in = IsStdio(o->in) ? stdin : std::fopen(o->in, "rb");
-  if (!in) {
-    std::fprintf(stderr, "pellucor: cannot open %s: %s\n", o->in, std::strerror(errno));
-    return 1;
-  }
-  auto closeInput = [&] {
-    if (in != stdin) std::fclose(in);
-  };
-  if (IsStdio(o->out) ? tools::IsSameFile(in, stdout) : tools::IsSameFile(in, o->out)) {
-    std::fprintf(stderr, "pellucor: %s and %s are the same file; the dump is left as it is\n", o->in, o->out);
-    closeInput();
-    return 1;
-  }
-  RecordClock clock = o->date ? RecordClock::StartingOn(*o->date) : RecordClock::WrittenAt(WrittenAt(in));
-  tools::OutputFile file;
-  if (!IsStdio(o->out) && !file.Open(o->out)) {
-    std::fprintf(stderr, "pellucor: cannot create %s: %s\n", o->out, std::strerror(errno));
-    closeInput();
-    return 1;
-  }
+  ToolFiles files;
+  if (!files.Open(o->in, o->out)) return 1;
+  RecordClock clock = o->date ? RecordClock::StartingOn(*o->date) : RecordClock::WrittenAt(WrittenAt(files.in()));
 
-  FileInput input(in);
-  PcapFileWriter output(IsStdio(o->out) ? stdout : file.stream());
+  FileInput input(files.in());
+  PcapFileWriter output(files.out());
   errno = 0;
   PcapExportResult result = ExportPcap(input, output, clock);
   const int error = errno;
-  closeInput();
+  files.CloseInput();
   ReportSkipped(o->in, result.counts);
 
-  // On failure the output file is dropped with file.
+  // On failure the output file is dropped with files.
   switch (result.read) {
     case ReadStatus::kEnd:
     case ReadStatus::kRecord:
@@ -130,12 +113,7 @@ int RunPcapCommand(int argc, char** argv) {
     std::fprintf(stderr, "pellucor: cannot write %s: %s\n", o->out, error ? std::strerror(error) : "write error");
     return 1;
   }
-  const bool written = IsStdio(o->out) ? std::fflush(stdout) == 0 : file.Commit();
-  if (!written) {
-    std::fprintf(stderr, "pellucor: cannot write %s: %s\n", o->out, std::strerror(errno));
-    return 1;
-  }
-  return 0;
+  return files.Commit() ? 0 : 1;
 }
 
 }  // namespace pellucor_tool

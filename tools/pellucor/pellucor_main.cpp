@@ -7,10 +7,10 @@
 
 #include "dump_input.h"
 #include "format_trace.h"
-#include "tools/common/output_file.h"
 #include "pcap_command.h"
 #include "tools/common/standard_options.h"
 #include "tool_manual.h"
+#include "tool_files.h"
 
 namespace {
 
@@ -18,8 +18,6 @@ int Usage() {
   std::fputs(tool_manual::kUsage, stderr);
   return 2;
 }
-
-bool IsStdio(const char* name) { return std::strcmp(name, "-") == 0; }
 
 // The system's reason for the failure that just happened, or ours.
 const char* Reason(pellucor::FormatResult result) {
@@ -35,33 +33,18 @@ int main(int argc, char** argv) {
   const char* inName = argv[1];
   const char* outName = argv[2];
 
-  std::FILE* in = IsStdio(inName) ? stdin : std::fopen(inName, "rb");
-  if (!in) {
-    std::fprintf(stderr, "pellucor: cannot open %s: %s\n", inName, std::strerror(errno));
-    return 1;
-  }
-  if (IsStdio(outName) ? tools::IsSameFile(in, stdout) : tools::IsSameFile(in, outName)) {
-    std::fprintf(stderr, "pellucor: %s and %s are the same file; the dump is left as it is\n", inName, outName);
-    if (in != stdin) std::fclose(in);
-    return 1;
-  }
-  tools::OutputFile file;
-  if (!IsStdio(outName) && !file.Open(outName)) {
-    std::fprintf(stderr, "pellucor: cannot create %s: %s\n", outName, std::strerror(errno));
-    if (in != stdin) std::fclose(in);
-    return 1;
-  }
-  std::FILE* out = IsStdio(outName) ? stdout : file.stream();
+  pellucor_tool::ToolFiles files;
+  if (!files.Open(inName, outName)) return 1;
 
-  pellucor::FileInput input(in);
-  pellucor::FileOutput output(out);
+  pellucor::FileInput input(files.in());
+  pellucor::FileOutput output(files.out());
   errno = 0;
   pellucor::FormatResult result = pellucor::FormatTrace(input, output, pellucor::CurrentHeaderDate());
   const int error = errno;
-  if (in != stdin) std::fclose(in);
+  files.CloseInput();
   errno = error;
 
-  // On failure the output file is dropped with file.
+  // On failure the output file is dropped with files.
   switch (result) {
     case pellucor::FormatResult::kComplete: break;
     case pellucor::FormatResult::kTruncated:
@@ -74,10 +57,5 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "pellucor: cannot write %s: %s\n", outName, Reason(result));
       return 1;
   }
-  const bool written = IsStdio(outName) ? std::fflush(stdout) == 0 : file.Commit();
-  if (!written) {
-    std::fprintf(stderr, "pellucor: cannot write %s: %s\n", outName, std::strerror(errno));
-    return 1;
-  }
-  return 0;
+  return files.Commit() ? 0 : 1;
 }

@@ -15,7 +15,7 @@
 
 #include "bios_clock.h"
 #include "dump_file.h"
-#include "tools/common/output_file.h"
+#include "common/output_file.h"
 #include "record_text.h"
 #include "tool_manual.h"
 #include "tools/common/standard_options.h"
@@ -75,7 +75,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "tracefeed: cannot open %s: %s\n", recordsPath, std::strerror(errno));
     return 2;
   }
-  if (tools::IsSameFile(records.get(), outPath)) {
+  if (common::IsSameFile(records.get(), outPath)) {
     std::fprintf(stderr, "tracefeed: %s and %s are the same file; the records are left as they are\n", recordsPath,
                  outPath);
     return 2;
@@ -103,7 +103,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "tracefeed: the pool kept the newest %u of %zu records\n",
                  static_cast<unsigned>(queue->nTraceCount), fed);
 
-  tools::OutputFile out;
+  common::OutputFile out;
   if (!out.Open(outPath)) {
     std::fprintf(stderr, "tracefeed: cannot create %s: %s\n", outPath, std::strerror(errno));
     return 1;

@@ -1,5 +1,6 @@
-// pellucor.exe's output file under Wine: it takes the target's place only
-// when committed, and the dump is told apart from it by file identity.
+// The Win32 output file (pellucor.exe's formatted file, LZCopyOnto's copy)
+// under Wine: it takes the target's place only when committed, and the dump
+// is told apart from it by file identity.
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -8,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "formatter/win32/output_file.h"
+#include "common/output_file.h"
 #include "gui_driver.h"
 
-namespace pellucor::win32 {
+namespace common {
 namespace {
 
 class OutputFileTest : public ::testing::Test {
@@ -70,4 +71,4 @@ TEST_F(OutputFileTest, TheDumpIsKnownByItsIdentityNotItsName) {
 }
 
 }  // namespace
-}  // namespace pellucor::win32
+}  // namespace common

@@ -1,4 +1,4 @@
-#include "tools/common/output_file.h"
+#include "common/output_file.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -8,7 +8,7 @@
 #include <climits>
 #include <cstdlib>
 
-namespace tools {
+namespace common {
 namespace {
 
 bool SameRegularFile(const struct stat& a, const struct stat& b) {
@@ -122,4 +122,4 @@ void OutputFile::Abandon() {
   temporary_.clear();
 }
 
-}  // namespace tools
+}  // namespace common
