@@ -18,9 +18,10 @@ bool IsSameFile(std::FILE* stream, const std::string& path);
 // An output file that replaces its target only when it is complete: it is
 // written under a temporary name in the target's folder and moved onto the
 // target by Commit, so a failure never leaves half a file and never
-// replaces a good one. On POSIX a link is followed to the file it names, a
-// device or a pipe is written directly, and a file we may write in a folder
-// we may not is written in place.
+// replaces a good one. When no temporary file can be made there (a folder
+// that may not be written), Open fails and the target is not touched. On
+// POSIX a link is followed to the file it names, and a device or a pipe is
+// written directly.
 class OutputFile {
  public:
   OutputFile() = default;

@@ -63,26 +63,26 @@ bool OutputFile::Open(const std::string& path) {
   }
   if (!exists || S_ISREG(existing.st_mode)) {
     std::string temporary = FolderOf(target_) + "/." + NameOf(target_) + ".XXXXXX";
+    // No file beside the target (a folder we may not write, a name too
+    // long to take a suffix): the target is left alone, since writing it in
+    // place would lose it to any failure that follows.
     int fd = mkstemp(temporary.data());
-    if (fd >= 0) {
-      // The file ends up as the target would have been: its mode (and,
-      // where allowed, its owner) kept, or that of a new file.
-      fchmod(fd, exists ? existing.st_mode & 07777 : NewFileMode());
-      // A file not ours to give away stays the writer's.
-      if (exists && fchown(fd, existing.st_uid, existing.st_gid) != 0) errno = 0;
-      stream_ = fdopen(fd, "wb");
-      if (!stream_) {
-        int error = errno;
-        close(fd);
-        unlink(temporary.c_str());
-        errno = error;
-        return false;
-      }
-      temporary_ = temporary;
-      return true;
+    if (fd < 0) return false;
+    // The file ends up as the target would have been: its mode (and,
+    // where allowed, its owner) kept, or that of a new file.
+    fchmod(fd, exists ? existing.st_mode & 07777 : NewFileMode());
+    // A file not ours to give away stays the writer's.
+    if (exists && fchown(fd, existing.st_uid, existing.st_gid) != 0) errno = 0;
+    stream_ = fdopen(fd, "wb");
+    if (!stream_) {
+      int error = errno;
+      close(fd);
+      unlink(temporary.c_str());
+      errno = error;
+      return false;
     }
-    // A file we may write in a folder we may not: write it in place.
-    if (!exists) return false;
+    temporary_ = temporary;
+    return true;
   }
   stream_ = std::fopen(path.c_str(), "wb");
   return stream_ != nullptr;

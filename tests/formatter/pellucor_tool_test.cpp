@@ -1,14 +1,19 @@
 // The command-line formatter: the same output as the golden file, and exit
 // codes and messages for the ways a run can fail.
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <regex>
 #include <sstream>
+#include <thread>
 #include <vector>
 
 #include "shell.h"
@@ -136,6 +141,64 @@ TEST_F(PellucorFiles, AnOutputReplacesItsTargetWholeAndKeepsItsMode) {
   EXPECT_EQ(fs::status(Path("old.FMT")).permissions(),
             fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
   EXPECT_EQ(Names(), (std::vector<std::string>{"dump.RAW", "link.FMT", "old.FMT"}));
+}
+
+// A name as long as the folder takes leaves no room for a temporary name
+// beside it: the same failure as a folder that may not be written, and one
+// that holds for root too.
+TEST_F(PellucorFiles, AnOutputWithNoRoomBesideItLeavesTheOldFileAsItWas) {
+  const std::string name = std::string(250, 'o') + ".FMT";
+  const std::string target = Path(name.c_str());
+  std::ofstream(target) << "a good old output\n";
+  for (const std::string& args : {"'" + Path("dump.RAW") + "' '" + target + "'",
+                                  "--pcap '" + target + "' '" + Path("dump.RAW") + "'"}) {
+    ToolRun run = Pellucor(args);
+    EXPECT_EQ(run.code, 1) << args;
+    EXPECT_EQ(run.out, "pellucor: cannot create " + target + ": File name too long\n") << args;
+    EXPECT_EQ(ReadFile(target), "a good old output\n") << args;
+    EXPECT_EQ(Names(), (std::vector<std::string>{"dump.RAW", name})) << args;
+  }
+}
+
+// Started on a dump that never ends (a pipe held open), the run is stopped
+// while its output is half written beside the target.
+TEST_F(PellucorFiles, AnInterruptedRunRemovesItsPartOutputAndEndsWithTheSignal) {
+  std::ofstream(Path("old.FMT")) << "a good old output\n";
+  const std::string out = Path("old.FMT");
+  for (int sig : {SIGTERM, SIGINT, SIGHUP}) {
+    for (bool pcap : {false, true}) {
+      int feed[2];
+      ASSERT_EQ(pipe(feed), 0);
+      pid_t child = fork();
+      ASSERT_GE(child, 0);
+      if (child == 0) {
+        dup2(feed[0], 0);
+        close(feed[0]);
+        close(feed[1]);
+        for (int s : {SIGTERM, SIGINT, SIGHUP}) ::signal(s, SIG_DFL);
+        if (pcap)
+          execl(kTool.c_str(), "pellucor", "--pcap", out.c_str(), "-", nullptr);
+        else
+          execl(kTool.c_str(), "pellucor", "-", out.c_str(), nullptr);
+        _exit(127);
+      }
+      close(feed[0]);
+      const std::string dump = ReadFile(Path("dump.RAW"));
+      ASSERT_EQ(write(feed[1], dump.data(), 64), 64);
+      // Bounded wait for the hidden file beside the target.
+      auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+      while (Names().size() < 3 && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+      EXPECT_EQ(Names().size(), 3u) << "no temporary file while running";
+      kill(child, sig);
+      int status = 0;
+      ASSERT_EQ(waitpid(child, &status, 0), child);
+      close(feed[1]);
+      EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == sig) << sig << " pcap " << pcap << ": " << status;
+      EXPECT_EQ(Names(), (std::vector<std::string>{"dump.RAW", "old.FMT"})) << sig << " pcap " << pcap;
+      EXPECT_EQ(ReadFile(out), "a good old output\n");
+    }
+  }
 }
 
 // Standard input is read from where it stands: through a pipe, read only

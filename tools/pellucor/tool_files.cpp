@@ -3,6 +3,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "interrupt_cleanup.h"
+
 namespace pellucor_tool {
 namespace {
 
@@ -24,13 +26,20 @@ bool ToolFiles::Open(const char* inName, const char* outName) {
   }
   if (IsStdio(outName)) {
     out_ = stdout;
-  } else if (file_.Open(outName)) {
-    out_ = file_.stream();
-  } else {
+    return true;
+  }
+  bool opened;
+  {
+    HoldInterrupts held;
+    opened = file_.Open(outName);
+    if (opened) RemoveOnInterrupt(file_.temporary());
+  }
+  if (!opened) {
     std::fprintf(stderr, "pellucor: cannot create %s: %s\n", outName, std::strerror(errno));
     CloseInput();
     return false;
   }
+  out_ = file_.stream();
   return true;
 }
 
@@ -39,8 +48,15 @@ void ToolFiles::CloseInput() {
   in_ = nullptr;
 }
 
+ToolFiles::~ToolFiles() {
+  CloseInput();
+  file_.Abandon();
+  RemoveOnInterrupt("");
+}
+
 bool ToolFiles::Commit() {
   const bool written = out_ == stdout ? std::fflush(stdout) == 0 : file_.Commit();
+  RemoveOnInterrupt("");
   if (!written) std::fprintf(stderr, "pellucor: cannot write %s: %s\n", outName_, std::strerror(errno));
   return written;
 }

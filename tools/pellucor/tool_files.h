@@ -1,8 +1,9 @@
 // The two files of a pellucor command, named on its command line ("-" for
 // standard input or output): the dump is opened and checked against the
 // output the same way for both commands, and a named output appears only
-// once it is complete, never in place of the dump. Every failure is
-// reported on standard error as "pellucor: ...".
+// once it is complete, never in place of the dump, and is removed when the
+// run is interrupted. Every failure is reported on standard error as
+// "pellucor: ...".
 #pragma once
 
 #include <cstdio>
@@ -17,7 +18,7 @@ class ToolFiles {
   ToolFiles(const ToolFiles&) = delete;
   ToolFiles& operator=(const ToolFiles&) = delete;
   // An output that was not committed is dropped.
-  ~ToolFiles() { CloseInput(); }
+  ~ToolFiles();
 
   // Opens the dump and creates the output; false, with the reason printed,
   // when the dump cannot be opened, is the output itself, or the output
