@@ -13,6 +13,7 @@ export COBBRET_HOST_DIR="$BUILD/test-hosts"
 ensure_packages || { echo "test.sh: could not install the packages" >&2; exit 2; }
 
 failed=()
+SECOND_RUNS=$BUILD/win32/second-runs.txt
 run() { local what=$1; shift; "$@" || failed+=("$what"); }
 
 # The packages' tests run in the native and Win32 trees, on what package.sh makes.
@@ -38,17 +39,23 @@ ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 UBSAN_OPTIONS=print_stacktrace=1 \
 log "Win32 tests under Wine"
 if ensure_wine_prefix; then
   export BUILD ROOT
+  # Wine on a busy machine now and then fails to start a process. Only that
+  # start is tried again, where it happens (scripts/wine-test-start.sh for
+  # a test program, the GUI driver for a program under test), and each such
+  # second run is listed here; any other failure fails the run.
+  rm -f "$SECOND_RUNS"
   run "win32 tests" xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
     . "$ROOT/scripts/setup.sh"; wine_env; start_wineserver
-    # Wine on a busy machine now and then fails to start a test process
-    # (it exits at once, printing nothing): a failed test gets one more run,
-    # and its first failure stays in the log.
-    ctest --test-dir "$BUILD/win32" --output-on-failure -j 4 --repeat until-pass:2; rc=$?
+    ctest --test-dir "$BUILD/win32" --output-on-failure -j 4; rc=$?
     stop_wineserver; exit $rc'
 else
   failed+=("wine prefix")
 fi
 
+if [ -s "$SECOND_RUNS" ]; then
+  printf '\ntest.sh: second runs, because Wine did not start a process the first time:\n'
+  sed 's/^/  /' "$SECOND_RUNS"
+fi
 if [ ${#failed[@]} -gt 0 ]; then
   printf '\ntest.sh: FAILED: %s\n' "${failed[*]}" >&2
   exit 1

@@ -16,6 +16,11 @@ else()
 endif()
 
 set(TESSARIN_TEST_TMPDIR ${CMAKE_BINARY_DIR}/test-tmp)
+# Win32 test programs run through Wine with a second run only when Wine did
+# not start them; such runs are listed in TESSARIN_SECOND_RUNS for test.sh.
+set(TESSARIN_SECOND_RUNS ${CMAKE_BINARY_DIR}/second-runs.txt)
+set(TESSARIN_WINE_TEST_START
+  ${CMAKE_SOURCE_DIR}/scripts/wine-test-start.sh ${TESSARIN_SECOND_RUNS} ${CMAKE_CROSSCOMPILING_EMULATOR})
 file(MAKE_DIRECTORY ${TESSARIN_TEST_TMPDIR})
 
 # tessarin_add_test(NAME <target> SOURCES <files...> [LIBS <libs...>] [NO_MAIN]
@@ -56,6 +61,9 @@ function(tessarin_add_test)
     list(APPEND props RESOURCE_LOCK desktop LABELS gui)
   elseif(T_LABELS)
     list(APPEND props LABELS ${T_LABELS})
+  endif()
+  if(CMAKE_CROSSCOMPILING)
+    set_target_properties(${T_NAME} PROPERTIES CROSSCOMPILING_EMULATOR "${TESSARIN_WINE_TEST_START}")
   endif()
   gtest_discover_tests(${T_NAME}
     DISCOVERY_MODE PRE_TEST

@@ -1,5 +1,7 @@
 #include "gui_driver.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
@@ -28,6 +30,20 @@ void Process::Kill() {
   }
 }
 
+namespace {
+
+// A start that Wine refused once and allowed on the second try is named in
+// test.sh's summary through the file that lists second runs.
+void RecordSecondStart(const std::string& exe, DWORD error) {
+  const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+  std::string name = test ? std::string(test->test_suite_name()) + "." + test->name() : "(no test)";
+  std::ofstream(DosPath(TESSARIN_BINARY_DIR "/second-runs.txt"), std::ios::app)
+      << name << ": CreateProcess of " << exe.substr(exe.find_last_of("\\/") + 1) << " failed (error " << error
+      << "); started on the second try\n";
+}
+
+}  // namespace
+
 std::unique_ptr<Process> Start(const std::string& exe, const std::string& args, const std::string& dir) {
   std::string cmd = "\"" + exe + "\"";
   if (!args.empty()) cmd += " " + args;
@@ -36,9 +52,18 @@ std::unique_ptr<Process> Start(const std::string& exe, const std::string& args, 
   STARTUPINFOA si{};
   si.cb = sizeof si;
   PROCESS_INFORMATION pi{};
-  if (!CreateProcessA(exe.c_str(), line.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                      dir.empty() ? nullptr : dir.c_str(), &si, &pi))
-    return nullptr;
+  auto create = [&] {
+    return CreateProcessA(exe.c_str(), line.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                          dir.empty() ? nullptr : dir.c_str(), &si, &pi);
+  };
+  if (!create()) {
+    // Wine on a busy machine now and then fails to start a process; a
+    // program that is not there fails the same way twice.
+    const DWORD error = GetLastError();
+    Sleep(200);
+    if (!create()) return nullptr;
+    RecordSecondStart(exe, error);
+  }
   WaitForInputIdle(pi.hProcess, kDefaultTimeoutMs);
   return std::make_unique<Process>(pi);
 }

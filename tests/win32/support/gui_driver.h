@@ -34,7 +34,8 @@ class Process {
 };
 
 // Starts "exe args" in dir (empty: the current directory) and waits for it to
-// be idle. Returns null when CreateProcess fails.
+// be idle. A CreateProcess that fails is tried once more (and the second
+// start listed for test.sh's summary); null when it fails again.
 std::unique_ptr<Process> Start(const std::string& exe, const std::string& args,
                                const std::string& dir = "");
 
