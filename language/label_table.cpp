@@ -23,7 +23,14 @@ void Fold(const char* name, char folded[kLabelSize]) {
 
 }  // namespace
 
-LabelBuild LabelTable::Build(const CommandBlock& block) {
+bool LabelNameOf(const char* line, std::string_view* name) {
+  const char* colon = std::strchr(line, ':');
+  if (!colon) return false;
+  *name = std::string_view(line, static_cast<std::size_t>(colon - line));
+  return true;
+}
+
+LabelBuild LabelTable::Build(const CommandBlock& block, std::vector<DuplicateLabel>* duplicates) {
   std::size_t withColon = 0;
   for (int i = 0; i < block.Lines(); ++i)
     if (std::strchr(block.Slot(i), ':')) ++withColon;
@@ -40,23 +47,30 @@ LabelBuild LabelTable::Build(const CommandBlock& block) {
     index_.reset();
     return LabelBuild::kNoMemory;
   }
+  bool duplicate = false;
   for (int i = 0; i < block.Lines(); ++i) {
     const char* line = block.Slot(i);
-    const char* colon = std::strchr(line, ':');
-    if (!colon) continue;
+    std::string_view whole;
+    if (!LabelNameOf(line, &whole)) continue;
     // Names longer than the field keep their first 10 characters, for the
     // duplicate check and the lookup alike.
     char name[kLabelSize];
-    std::size_t n = static_cast<std::size_t>(colon - line);
-    if (n > kLabelSize - 1) n = kLabelSize - 1;
+    std::size_t n = whole.size() < kLabelSize - 1 ? whole.size() : kLabelSize - 1;
     std::memcpy(name, line, n);
     name[n] = '\0';
     // An equal name folds to the same key, so it lies on this probe run.
     char folded[kLabelSize];
     Fold(name, folded);
     std::size_t slot = FirstSlot(folded);
-    for (; index_[slot] != 0; slot = NextSlot(slot))
-      if (std::strcmp(entries_[index_[slot] - 1].szLabel, name) == 0) return LabelBuild::kDuplicate;
+    int first = -1;
+    for (; index_[slot] != 0 && first < 0; slot = NextSlot(slot))
+      if (std::strcmp(entries_[index_[slot] - 1].szLabel, name) == 0) first = entries_[index_[slot] - 1].nLine;
+    if (first >= 0) {
+      if (!duplicates) return LabelBuild::kDuplicate;
+      duplicates->push_back({i, first});
+      duplicate = true;
+      continue;
+    }
     entries_[size_].nLine = static_cast<std::int16_t>(i);
     std::memcpy(entries_[size_].szLabel, name, n + 1);
     ++size_;
@@ -64,7 +78,7 @@ LabelBuild LabelTable::Build(const CommandBlock& block) {
   }
   entries_[size_] = LabelEntry{};  // the ending entry: -1 and an empty name
   ++size_;
-  return LabelBuild::kComplete;
+  return duplicate ? LabelBuild::kDuplicate : LabelBuild::kComplete;
 }
 
 bool LabelTable::IsDuplicateLabel(const char* name, std::size_t count) const {

@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <string_view>
+#include <vector>
 
 #include "script_record.h"
 
@@ -19,13 +21,25 @@ constexpr std::size_t kLabelTokenSize = 11;
 
 enum class LabelBuild { kComplete, kDuplicate, kNoMemory };
 
+// A line that defines a name an earlier line defined already.
+struct DuplicateLabel {
+  int line;   // its index in the block
+  int first;  // the index of the line that defined the name first
+};
+
+// The label a line defines: all its text before the first colon, verbatim
+// and whole (the table keeps the first 10 characters); false when the line
+// holds no colon.
+bool LabelNameOf(const char* line, std::string_view* name);
+
 class LabelTable {
  public:
   // Builds the table of the block's lines. Stops at the first name that an
   // earlier line defined already (compared exactly); the table is then
   // unfinished. The name is the text before the first colon, verbatim, cut
-  // to 10 characters.
-  LabelBuild Build(const CommandBlock& block);
+  // to 10 characters. With duplicates, every such line is listed there and
+  // left out instead, and the table is finished (still kDuplicate).
+  LabelBuild Build(const CommandBlock& block, std::vector<DuplicateLabel>* duplicates = nullptr);
 
   // Whether name equals one of the first count entries, case-sensitively.
   bool IsDuplicateLabel(const char* name, std::size_t count) const;

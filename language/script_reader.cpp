@@ -2,13 +2,14 @@
 
 namespace runner {
 
-int ReadScriptLine(std::FILE* file, char* buf, int max) {
+int ReadScriptLine(std::FILE* file, char* buf, int max, bool* cut) {
   int count = 0;
   int stored = 0;  // position of the last byte stored
   while (stored < max) {
     int c = std::fgetc(file);
     if (c == EOF) {
       buf[stored] = '\0';
+      if (cut) *cut = false;
       return -1;
     }
     buf[stored] = static_cast<char>(c);
@@ -20,6 +21,7 @@ int ReadScriptLine(std::FILE* file, char* buf, int max) {
     ++stored;
   }
   // The NUL goes over the CR, or over the character that used up the maximum.
+  if (cut) *cut = stored == max;
   if (stored == max) {
     --count;
     --stored;

@@ -14,8 +14,8 @@ constexpr int kReadLimit = 254;
 // is dropped and the next line starts after it. Returns the number of
 // characters taken (the line's length, or max - 1 for a cut line), or -1
 // when the file ends before the line does (such a last line is not part of
-// the script).
-int ReadScriptLine(std::FILE* file, char* buf, int max = kReadLimit);
+// the script). With cut, tells whether the line was cut at max.
+int ReadScriptLine(std::FILE* file, char* buf, int max = kReadLimit, bool* cut = nullptr);
 
 // The number of complete lines of the file; its position is kept.
 int CountScriptLines(std::FILE* file);

@@ -5,6 +5,7 @@
 #include "command_table.h"
 #include "line_splitter.h"
 #include "runner.h"
+#include "syntax_rule.h"
 #include "texts.h"
 
 namespace runner {
@@ -16,6 +17,7 @@ std::int16_t Runner::ExecuteLine(const char* line, int* code, char display[kDisp
   const CommandRow* row = FindCommand(split.token);
   if (!row) return kLineError;
   *code = row->code;
+  if (!ArgumentsParse(row->code, split.arguments, nColumns)) return kLineError;
   if (row->code < kFirstInternalCommand) return CallHllapi(split.arguments, row->code);
   return ExecuteInternal(row->code, split.arguments, display);
 }

@@ -92,6 +92,22 @@ TEST(LabelTable, EveryLabelOfAFullBlockIsFoundAndCaseVariantsStayApart) {
   EXPECT_EQ(table.Build(*Block(lines)), runner::LabelBuild::kDuplicate);
 }
 
+// Asked for them, the build names every duplicate with the line that
+// defined the name first, leaves them out and still finishes the table.
+TEST(LabelTable, ListedDuplicatesLeaveAFinishedTable) {
+  std::vector<runner::DuplicateLabel> duplicates;
+  runner::LabelTable table;
+  EXPECT_EQ(table.Build(*Block({"A:", "B: wait", "A: end", "b:", "B:", "A:", "C:"}), &duplicates),
+            runner::LabelBuild::kDuplicate);
+  ASSERT_EQ(duplicates.size(), 3u);
+  EXPECT_EQ((std::vector<int>{duplicates[0].line, duplicates[1].line, duplicates[2].line}), (std::vector<int>{2, 4, 5}));
+  EXPECT_EQ((std::vector<int>{duplicates[0].first, duplicates[1].first, duplicates[2].first}),
+            (std::vector<int>{0, 1, 0}));
+  EXPECT_EQ(table.FindLabel("a"), -1);
+  EXPECT_EQ(table.FindLabel("C"), 5);
+  EXPECT_EQ(table.Size(), 5u);  // A, B, b, C and the ending entry
+}
+
 TEST(LabelTable, TakeLabelTokenKeepsEleven) {
   char token[runner::kLabelTokenSize + 1];
   EXPECT_EQ(runner::TakeLabelToken("   abcdefghijklmn rest", token), 11u);

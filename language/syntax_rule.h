@@ -1,0 +1,16 @@
+// The runner's syntax rule: whether a command's arguments parse in the form
+// that command needs. The interpreter refuses a line by it before running
+// anything, and the script check reports by it, so the two agree.
+#pragma once
+
+#include <cstdint>
+
+namespace runner {
+
+// connect, sendkey, setparms and search need a quoted text; copystrg a
+// count and a position; if its condition; display one of its forms. Other
+// commands take whatever follows them (a goto's label is looked up when it
+// runs). columns is the screen width that a cursor position is read with.
+bool ArgumentsParse(std::int16_t code, const char* arguments, std::int16_t columns);
+
+}  // namespace runner
