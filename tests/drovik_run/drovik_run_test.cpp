@@ -104,15 +104,6 @@ TEST(DrovikRun, ScriptsThatEndOrFail) {
   }
 }
 
-TEST(DrovikRun, ALastLineWithoutItsLineEndIsNotRun) {
-  fs::path path = Dir() / "noeol.hcs";
-  fs::create_directories(path.parent_path());
-  std::ofstream(path, std::ios::binary) << "display \"kept\"\r\ndisplay \"dropped\"";
-  Result run = RunTool("*=demo", path.string());
-  EXPECT_EQ(run.status, 0);
-  EXPECT_EQ(run.output, " Command => display \"kept\"\n         kept\n");
-}
-
 TEST(DrovikRun, CannotStart) {
   Result missing = RunTool("*=demo", "/nonexistent/script.hcs", "2>&1 >/dev/null");
   EXPECT_EQ(missing.status, 2);

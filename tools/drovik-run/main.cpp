@@ -8,6 +8,7 @@
 #include <iostream>
 #include <string>
 
+#include "check_command.h"
 #include "ci_command.h"
 #include "descriptor_output.h"
 #include "entry.h"
@@ -30,6 +31,7 @@ std::string ProgramDir() {
 
 int main(int argc, char** argv) {
   if (auto answered = tools::AnswerStandardOption(argc, argv, "drovik-run", tool_manual::kHelp)) return *answered;
+  if (drovik_run::IsCheckCommand(argc, argv)) return drovik_run::RunCheckCommand(argc, argv, std::cout, std::cerr);
   const bool ci = drovik_run::IsCiCommand(argc, argv);
   if (!ci && argc != 2) {
     std::cerr << tool_manual::kUsage;

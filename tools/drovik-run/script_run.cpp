@@ -6,6 +6,7 @@
 
 #include "run_report.h"
 #include "runner.h"
+#include "script_check.h"
 
 namespace drovik_run {
 
@@ -24,6 +25,8 @@ int RunScript(const std::string& path, std::ostream& out, std::ostream& err, Hll
     return notStarted("drovik-run: cannot open " + path + ": " + why);
   }
   std::fclose(probe);
+  // The reader would run part of such a script, or nothing, and say nothing.
+  if (auto ends = LineEndProblem(path)) return notStarted("drovik-run: " + path + ": " + *ends);
 
   ReportingFrontEnd frontEnd(out, report, deadline);
   runner::Runner runner(frontEnd, hllapi);
