@@ -14,10 +14,15 @@ std::string& ModuleDir() {
   return dir;
 }
 
+bool& UseSessionHost() {
+  static bool use = true;
+  return use;
+}
+
 struct Instance {
   SteadyClock clock;
   Library library{LoadConfigFromEnvironment(ModuleDir()), clock};
-  ProgramClient client{library, host::HostFilePath()};
+  ProgramClient client{library, UseSessionHost() ? host::HostFilePath() : std::string()};
   std::mutex mutex;
 };
 
@@ -29,6 +34,8 @@ Instance& TheInstance() {
 }  // namespace
 
 void SetModuleDir(const std::string& dir) { ModuleDir() = dir; }
+
+void SetSessionHostUse(bool use) { UseSessionHost() = use; }
 
 void HLLAPI_CALL Entry(std::uint16_t* function, char* data, std::uint16_t* length, std::uint16_t* returnCode) {
   Instance& instance = TheInstance();

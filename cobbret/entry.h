@@ -13,6 +13,11 @@ namespace cobbret {
 // Takes effect when called before the first call of Entry.
 void SetModuleDir(const std::string& dir);
 
+// Whether the program attaches to the desktop's session host when one runs
+// (the default), or always keeps sessions of its own. Takes effect when
+// called before the first call of Entry.
+void SetSessionHostUse(bool use);
+
 // The entry point of the library, with the interface of HLLAPI.
 void HLLAPI_CALL Entry(std::uint16_t* function, char* data, std::uint16_t* length, std::uint16_t* returnCode);
 

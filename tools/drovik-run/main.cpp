@@ -43,7 +43,12 @@ int main(int argc, char** argv) {
     return drovik_run::kHistoryLost;
   }
   cobbret::SetModuleDir(ProgramDir());
-  if (ci) return drovik_run::RunCiCommand(argc, argv, cobbret::Entry);
+  if (ci) {
+    // A case's outcome must not hang on what else uses the desktop's
+    // sessions: each case keeps sessions of its own.
+    cobbret::SetSessionHostUse(false);
+    return drovik_run::RunCiCommand(argc, argv, cobbret::Entry);
+  }
   drovik_run::DescriptorOutput history(STDOUT_FILENO);
   std::ostream out(&history);
   int status = drovik_run::RunScript(argv[1], out, std::cerr, cobbret::Entry);
