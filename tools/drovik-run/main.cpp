@@ -14,7 +14,7 @@
 #include "entry.h"
 #include "script_run.h"
 #include "tool_manual.h"
-#include "tools/common/standard_options.h"
+#include "common/standard_options.h"
 
 namespace {
 

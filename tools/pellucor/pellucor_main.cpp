@@ -8,7 +8,7 @@
 #include "dump_input.h"
 #include "format_trace.h"
 #include "pcap_command.h"
-#include "tools/common/standard_options.h"
+#include "common/standard_options.h"
 #include "tool_manual.h"
 #include "tool_files.h"
 

@@ -18,7 +18,7 @@
 #include "common/output_file.h"
 #include "record_text.h"
 #include "tool_manual.h"
-#include "tools/common/standard_options.h"
+#include "common/standard_options.h"
 #include "trace_queue.h"
 
 namespace {
