@@ -13,6 +13,10 @@
 
 namespace cobbret {
 
+// The largest screen there is: 3270 buffer addresses have 14 bits, and
+// s3270 itself refuses more cells than this. No backend has a larger one.
+constexpr int kMaxScreenCells = 16383;
+
 class Backend {
  public:
   virtual ~Backend() = default;

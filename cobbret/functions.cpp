@@ -1,5 +1,6 @@
 #include "functions.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <cstring>
@@ -115,8 +116,11 @@ std::uint16_t CopyPresentationSpace(Client& c, Request& r) {
   if (!backend) return kNotConnected;
   if (!r.data) return kSystemError;
   std::string text = backend->ScreenText(c.params.attributes);
-  std::memcpy(r.data, text.data(), text.size());
-  r.written = text.size();
+  // A caller that gives a length says how much its buffer holds; one that
+  // gives none has room for the screen of its session's model.
+  const std::size_t room = r.length ? r.length : static_cast<std::size_t>(kMaxScreenCells);
+  r.written = std::min(text.size(), room);
+  std::memcpy(r.data, text.data(), r.written);
   return KeyboardCodeAfterRead(*backend);
 }
 

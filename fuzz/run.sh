@@ -10,9 +10,9 @@ SECONDS_EACH=${1:-60}
 OUT="$ROOT/build/fuzz"
 CC=clang CXX=clang++ cmake -S "$ROOT" -B "$OUT/tree" -G Ninja -DTESSARIN_FUZZ=ON \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null || exit 2
-cmake --build "$OUT/tree" --target fuzz_script fuzz_dump fuzz_records fuzz_hllapi || exit 2
+cmake --build "$OUT/tree" --target fuzz_script fuzz_dump fuzz_records fuzz_hllapi fuzz_s3270 || exit 2
 status=0
-for target in fuzz_script fuzz_dump fuzz_records fuzz_hllapi; do
+for target in fuzz_script fuzz_dump fuzz_records fuzz_hllapi fuzz_s3270; do
   mkdir -p "$OUT/$target/corpus"
   echo "== $target ($SECONDS_EACH s)"
   (cd "$OUT/$target" && "$OUT/tree/bin/$target" -max_total_time="$SECONDS_EACH" -timeout=10 \

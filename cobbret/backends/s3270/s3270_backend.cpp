@@ -49,7 +49,7 @@ std::optional<Reply> S3270Backend::Run(const std::string& actions, std::optional
   std::optional<Reply> reply = port_->Run(actions, deadline);
   if (!reply) {
     status_.connected = false;
-    Report("s3270 did not answer " + actions.substr(0, actions.find('(')) + "; the session is lost");
+    Report("s3270 " + port_->failure() + "; the session is lost");
     return reply;
   }
   status_ = reply->status;
@@ -88,7 +88,10 @@ bool S3270Backend::Open() {
   std::string host = options_.lu.empty() ? options_.host : options_.lu + "@" + options_.host;
   std::optional<Reply> connect = set ? Run("Connect(" + *QuotedArgument(host) + ")") : std::nullopt;
   if (!connect || !connect->ok || !connect->status.connected) {
-    if (connect) Report("cannot connect to " + options_.host + ": " + Joined(connect->data));
+    if (connect && connect->status.hostConnected)
+      Report(options_.host + " does not speak TN3270 (s3270 took it for a line-mode host)");
+    else if (connect)
+      Report("cannot connect to " + options_.host + ": " + Joined(connect->data));
     Close();
     return false;
   }
@@ -99,9 +102,9 @@ void S3270Backend::Close() {
   if (!port_) return;
   // A started engine ends with its input; one on a script port lives on
   // for its next client, without the host connection.
-  if (!port_->Broken() && status_.connected) port_->Run("Disconnect()", steady_clock::now() + kCloseTimeout);
+  if (!port_->Broken() && status_.hostConnected) port_->Run("Disconnect()", steady_clock::now() + kCloseTimeout);
   port_.reset();
-  status_.connected = false;
+  status_.connected = status_.hostConnected = false;
   operatorError_ = false;
 }
 

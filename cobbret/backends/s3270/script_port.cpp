@@ -29,12 +29,13 @@ std::optional<EngineStatus> ParseStatus(std::string_view line) {
   if (fields[1] != "F" && fields[1] != "U") return std::nullopt;
   s.formatted = fields[1] == "F";
   if (fields[3] == "N") {
-    s.connected = false;
+    s.hostConnected = false;
   } else if (fields[3].size() > 3 && fields[3].substr(0, 2) == "C(" && fields[3].back() == ')') {
-    s.connected = true;
+    s.hostConnected = true;
   } else {
     return std::nullopt;
   }
+  s.connected = s.hostConnected && (fields[4] == "I" || fields[4] == "P");
   if (!Number(fields[5], &s.model) || !Number(fields[6], &s.rows) || !Number(fields[7], &s.columns) ||
       !Number(fields[8], &s.cursorRow) || !Number(fields[9], &s.cursorColumn))
     return std::nullopt;
@@ -44,28 +45,35 @@ std::optional<EngineStatus> ParseStatus(std::string_view line) {
   return s;
 }
 
-std::optional<std::string> ScriptPort::ReadLine(std::optional<TimePoint> deadline) {
+std::optional<std::string> ScriptPort::ReadLine(std::optional<TimePoint> deadline, std::size_t room) {
+  std::size_t searched = 0;
   for (;;) {
-    std::size_t nl = pending_.find('\n');
-    if (nl != std::string::npos) {
+    std::size_t nl = pending_.find('\n', searched);
+    if (nl != std::string::npos && nl < room) {
       std::string line = pending_.substr(0, nl);
       pending_.erase(0, nl + 1);
       if (!line.empty() && line.back() == '\r') line.pop_back();
       return line;
     }
-    // A reply line is short; a peer that sends megabytes without a line
-    // end is not s3270.
-    if (pending_.size() > (1u << 20)) return std::nullopt;
+    if (pending_.size() >= room) return std::nullopt;
+    searched = pending_.size();
     if (channel_->Receive(pending_, deadline) != Channel::Received::kData) return std::nullopt;
   }
 }
 
+void ScriptPort::Break(std::string why) {
+  failure_ = std::move(why);
+  channel_.reset();
+  pending_.clear();
+}
+
 std::optional<Reply> ScriptPort::Run(std::string_view actions, std::optional<TimePoint> deadline) {
   if (!channel_) return std::nullopt;
+  const std::string name = actions.empty() ? "a status query" : std::string(actions.substr(0, actions.find('(')));
   std::string line(actions);
   line += '\n';
   if (!channel_->Send(line)) {
-    channel_.reset();
+    Break("did not answer " + name);
     return std::nullopt;
   }
   Reply reply;
@@ -73,12 +81,24 @@ std::optional<Reply> ScriptPort::Run(std::string_view actions, std::optional<Tim
   // is neither data nor status is skipped: after a failed Connect s3270
   // writes a line of stray bytes.
   std::string previous;
-  for (std::size_t lines = 0; lines < 10000; ++lines) {
-    std::optional<std::string> text = ReadLine(deadline);
-    if (!text) break;
+  std::size_t taken = 0;
+  for (;;) {
+    std::optional<std::string> text = ReadLine(deadline, kMaxReplyBytes - taken);
+    if (!text) {
+      Break(taken + pending_.size() >= kMaxReplyBytes
+                ? "answered " + name + " with more than " + std::to_string(kMaxReplyBytes >> 20) + " MB"
+                : "did not answer " + name);
+      return std::nullopt;
+    }
+    taken += text->size() + 1;
     if (*text == "ok" || *text == "error") {
       std::optional<EngineStatus> status = ParseStatus(previous);
       if (!status) break;
+      if (status->rows * status->columns > kMaxScreenCells) {
+        Break("answered " + name + " with a screen of " + std::to_string(status->rows) + " x " +
+              std::to_string(status->columns) + " cells, larger than a 3270 has");
+        return std::nullopt;
+      }
       reply.ok = *text == "ok";
       reply.status = *status;
       return reply;
@@ -90,8 +110,7 @@ std::optional<Reply> ScriptPort::Run(std::string_view actions, std::optional<Tim
     }
     previous = std::move(*text);
   }
-  channel_.reset();
-  pending_.clear();
+  Break("did not answer " + name);
   return std::nullopt;
 }
 
