@@ -100,7 +100,10 @@ bool AddEntry(Config& config, std::string_view entry, const std::string& origin)
 
 Config ParseIni(std::string_view text, const std::string& fileName) {
   Config config;
-  bool inSessions = false;
+  // Editors that save UTF-8 may put a byte-order mark in front.
+  if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
+  bool inSessions = false, sawSessions = false;
+  std::string others;  // the other sections, for a file without [sessions]
   for (int number = 1; !text.empty(); ++number) {
     std::string_view line = Trim(NextLine(text));
     if (line.empty() || line.front() == ';' || line.front() == '#') continue;
@@ -109,10 +112,16 @@ Config ParseIni(std::string_view text, const std::string& fileName) {
       std::string name(line.substr(1, close == std::string_view::npos ? std::string_view::npos : close - 1));
       for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
       inSessions = Trim(name) == "sessions";
+      sawSessions |= inSessions;
+      if (!inSessions)
+        others += (others.empty() ? "" : " ") +
+                  std::string(close == std::string_view::npos ? line : line.substr(0, close + 1));
       continue;
     }
     if (inSessions) AddEntry(config, StripComment(line), fileName + " line " + std::to_string(number));
   }
+  if (!sawSessions)
+    config.problems.push_back(fileName + ": no [sessions] section" + (others.empty() ? "" : " (there is " + others + ")"));
   return config;
 }
 
@@ -129,26 +138,33 @@ Config ParseSessionList(std::string_view text) {
   return config;
 }
 
+namespace {
+
+// A configuration that was asked for and names no session that can be used:
+// every letter is without a session, none becomes a demo host.
+Config NoSessions(std::vector<std::string> problems, const std::string& origin) {
+  Config config;
+  config.problems = std::move(problems);
+  config.problems.push_back(origin + " names no session that can be used; no letter has a session");
+  return config;
+}
+
+}  // namespace
+
 Config LoadConfig(const char* sessionsVariable, const std::string& iniPath, bool iniNamed) {
-  std::vector<std::string> problems;
-  if (sessionsVariable) {
+  // A variable of nothing but blanks and separators is not there.
+  if (sessionsVariable && std::string_view(sessionsVariable).find_first_not_of(" \t;") != std::string_view::npos) {
     Config config = ParseSessionList(sessionsVariable);
-    if (!config.Empty()) return config;
-    problems = std::move(config.problems);
+    return config.Empty() ? NoSessions(std::move(config.problems), "COBBRET_SESSIONS") : config;
   }
   std::string problem;
   if (std::optional<std::string> text = ReadIniFile(iniPath, iniNamed, problem)) {
     Config config = ParseIni(*text, iniPath);
-    problems.insert(problems.end(), config.problems.begin(), config.problems.end());
-    config.problems = std::move(problems);
-    if (!config.Empty()) return config;
-    problems = std::move(config.problems);
-  } else if (!problem.empty()) {
-    problems.push_back(problem);
+    return config.Empty() ? NoSessions(std::move(config.problems), iniPath) : config;
   }
-  Config config = DefaultConfig();
-  config.problems = std::move(problems);
-  return config;
+  // Only a file beside the library that is not there at all leaves the default.
+  if (!problem.empty()) return NoSessions({problem}, iniPath);
+  return DefaultConfig();
 }
 
 Config LoadConfigFromEnvironment(const std::string& moduleDir) {

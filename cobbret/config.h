@@ -10,18 +10,23 @@
 //
 // The environment variable COBBRET_SESSIONS holds the same entries in one
 // line, separated by semicolons ("A=demo;B=demo delay=0"), and takes the
-// place of the file's section; COBBRET_INI names another file. When neither
-// names any session, every letter is a demo session. Once sessions are
-// named, the letters not named (and not covered by "*") have no session.
+// place of the file; COBBRET_INI names another file. With neither the
+// variable nor a file, every letter is a demo session. A configuration that
+// is there is the one in force, even when nothing of it can be used (a file
+// that cannot be read, a file without a [sessions] section, entries that
+// are all wrong): it is reported, and then no letter has a session. The
+// letters a configuration does not name (nor covers by "*") have none
+// either.
 //
 // The demo host's arguments, in milliseconds up to a day: delay= the time it
 // takes to answer an attention key (100), job= the time the status screen's
 // batch job runs (2 answers), poll= the cost of reading the screen while the
 // host is at work (10).
 //
-// Lines of the file may end in CR, LF or CR LF. An entry that cannot be used
-// is reported once, saying where it stands; a letter it would have served
-// has no session.
+// Lines of the file may end in CR, LF or CR LF, and a UTF-8 byte-order mark
+// before its first line is skipped. An entry that cannot be used is
+// reported once, saying where it stands; a letter it would have served has
+// no session.
 #pragma once
 
 #include <cstddef>
@@ -61,15 +66,17 @@ Config DefaultConfig();
 // Adds one "LETTER = backend arguments" entry; when it is not one, records
 // a problem naming origin and returns false.
 bool AddEntry(Config& config, std::string_view entry, const std::string& origin = "entry");
-// The [sessions] entries of an INI text; fileName names it in problems.
+// The [sessions] entries of an INI text; fileName names it in problems. A
+// text without that section is a problem.
 Config ParseIni(std::string_view text, const std::string& fileName = "cobbret.ini");
 // Entries separated by semicolons.
 Config ParseSessionList(std::string_view text);
 
 // The configuration in force: sessionsVariable (the environment's
-// COBBRET_SESSIONS) when it names a session, else the INI file at iniPath,
-// else the default. A missing file is a problem only when iniNamed (the
-// user named it).
+// COBBRET_SESSIONS) when it holds anything but blanks and separators, else
+// the INI file at iniPath, else the default. A missing file is the default
+// unless iniNamed (the user named it); then, like any file or list that
+// names no usable session, it leaves every letter without one.
 Config LoadConfig(const char* sessionsVariable, const std::string& iniPath, bool iniNamed = false);
 // LoadConfig from the environment, with the file beside moduleDir.
 Config LoadConfigFromEnvironment(const std::string& moduleDir);

@@ -1,5 +1,6 @@
-// Session configuration: the INI file, the environment's list and the
-// default of a demo session for every letter.
+// Session configuration: the INI file, the environment's list, the default
+// of a demo session for every letter, and no session at all for a
+// configuration that cannot be used.
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -88,45 +89,81 @@ TEST_F(LoadConfigTest, TheEnvironmentComesBeforeTheFileAndTheFileBeforeTheDefaul
   EXPECT_EQ(Type(LoadConfig("B=demo", path_), 'A'), "-");
   EXPECT_EQ(Type(LoadConfig("", path_), 'A'), "demo");
   EXPECT_EQ(Type(LoadConfig(nullptr, path_), 'B'), "-");
-  WriteIni("[sessions]\n; nothing\n");
-  EXPECT_EQ(Type(LoadConfig(nullptr, path_), 'B'), "demo");
+  EXPECT_EQ(Type(LoadConfig(" ;; ", path_), 'A'), "demo");  // blanks and separators name nothing
+  // No file beside the library: the default, without a word.
   EXPECT_EQ(Type(LoadConfig(nullptr, path_ + ".missing"), 'B'), "demo");
   EXPECT_TRUE(LoadConfig(nullptr, path_ + ".missing").problems.empty());
 }
 
-TEST_F(LoadConfigTest, AFileThatCannotBeReadIsReportedAndTheDefaultServes) {
-  Config missing = LoadConfig(nullptr, path_ + ".missing", true);
-  ASSERT_EQ(missing.problems.size(), 1u);
-  EXPECT_EQ(missing.problems[0], path_ + ".missing: " + std::strerror(ENOENT));
-  // Larger than any configuration: read no further than the limit.
-  WriteIni("[sessions]\nA=nonesuch\n");
+// A configuration that is there but cannot be used is reported, and no
+// letter then has a session: a script against one of them fails to
+// connect instead of passing against a demo host.
+TEST_F(LoadConfigTest, AConfigurationThatCannotBeUsedServesNoLetterAndSaysWhy) {
+  const std::string missing = path_ + ".missing";
+  const std::string folder = std::filesystem::temp_directory_path().string();
+#ifdef _WIN32
+  const int folderError = EACCES;  // what opening a folder gives there
+#else
+  const int folderError = EISDIR;
+#endif
+  struct Case {
+    const char* name;
+    const char* sessions;  // COBBRET_SESSIONS
+    const char* ini;       // the file's text; null: no file written
+    std::string path;
+    bool named;            // COBBRET_INI named the file
+    std::vector<std::string> problems;
+  } const cases[] = {
+      {"a list of nothing usable", "junk", "[sessions]\nA=demo\n", path_, false,
+       {"COBBRET_SESSIONS entry 1: \"junk\" is not an entry of the form LETTER = BACKEND ARGUMENTS",
+        "COBBRET_SESSIONS names no session that can be used; no letter has a session"}},
+      {"a named file that is not there", nullptr, nullptr, missing, true,
+       {missing + ": " + std::strerror(ENOENT), missing + " names no session that can be used; no letter has a session"}},
+      {"a folder", nullptr, nullptr, folder, true,
+       {folder + ": " + std::strerror(folderError), folder + " names no session that can be used; no letter has a session"}},
+      {"a misspelt section", nullptr, "[sesions]\nA=demo\n[other]\n", path_, false,
+       {path_ + ": no [sessions] section (there is [sesions] [other])",
+        path_ + " names no session that can be used; no letter has a session"}},
+      {"an empty section", nullptr, "[sessions]\n; nothing\n", path_, false,
+       {path_ + " names no session that can be used; no letter has a session"}},
+      {"only wrong entries", nullptr, "[sessions]\nB\n", path_, true,
+       {path_ + " line 2: \"B\" is not an entry of the form LETTER = BACKEND ARGUMENTS",
+        path_ + " names no session that can be used; no letter has a session"}},
+  };
+  for (const Case& c : cases) {
+    std::remove(path_.c_str());
+    if (c.ini) WriteIni(c.ini);
+    Config config = LoadConfig(c.sessions, c.path, c.named);
+    EXPECT_EQ(Type(config, 'A'), "-") << c.name;
+    EXPECT_EQ(Type(config, 'Q'), "-") << c.name;
+    EXPECT_EQ(config.problems, c.problems) << c.name;
+  }
+}
+
+TEST_F(LoadConfigTest, AByteOrderMarkBeforeTheFirstLineIsSkipped) {
+  WriteIni("\xEF\xBB\xBF[sessions]\r\nA = demo delay=1\r\n");
+  Config config = LoadConfig(nullptr, path_);
+  EXPECT_EQ(Type(config, 'A'), "demo delay=1");
+  EXPECT_TRUE(config.problems.empty());
+}
+
+TEST_F(LoadConfigTest, AFileLargerThanAnyConfigurationIsNotRead) {
+  WriteIni("[sessions]\nA=demo\n");
   std::filesystem::resize_file(path_, kMaxIniSize + 1);
   Config large = LoadConfig(nullptr, path_);
-  EXPECT_EQ(Type(large, 'A'), "demo");
-  ASSERT_EQ(large.problems.size(), 1u);
+  EXPECT_EQ(Type(large, 'A'), "-");
+  ASSERT_EQ(large.problems.size(), 2u);
   EXPECT_EQ(large.problems[0], path_ + ": larger than 1024 KB, not read");
-  Config folder = LoadConfig(nullptr, std::filesystem::temp_directory_path().string(), true);
-  EXPECT_EQ(Type(folder, 'A'), "demo");
-  EXPECT_EQ(folder.problems.size(), 1u);
 }
 
 #ifndef _WIN32
 TEST(LoadConfig, AnEndlessFileIsReadNoFurtherThanTheLimit) {
   Config config = LoadConfig(nullptr, "/dev/zero", true);
-  EXPECT_EQ(Type(config, 'A'), "demo");
-  EXPECT_EQ(config.problems, std::vector<std::string>{"/dev/zero: larger than 1024 KB, not read"});
+  EXPECT_EQ(Type(config, 'A'), "-");
+  ASSERT_FALSE(config.problems.empty());
+  EXPECT_EQ(config.problems[0], "/dev/zero: larger than 1024 KB, not read");
 }
 #endif
-
-TEST_F(LoadConfigTest, ProblemsOfAnIgnoredListAndOfTheFileAreKept) {
-  WriteIni("[sessions]\nA=demo\nB\n");
-  Config config = LoadConfig("junk", path_);
-  EXPECT_EQ(Type(config, 'A'), "demo");
-  EXPECT_EQ(Type(config, 'C'), "-");
-  ASSERT_EQ(config.problems.size(), 2u);
-  EXPECT_EQ(config.problems[0].substr(0, 26), "COBBRET_SESSIONS entry 1: ");
-  EXPECT_EQ(config.problems[1].substr(0, path_.size() + 9), path_ + " line 3: ");
-}
 
 TEST(BackendFactory, MakesDemoHostsFromTheirArguments) {
   SteadyClock clock;

@@ -133,6 +133,26 @@ TEST(DrovikRun, UnusableSessionEntriesAreReportedOnceOnStandardError) {
   EXPECT_EQ(RunTool("A=nosuch;B=demo delay=x", path, "2>/dev/null").output.find("not 9"), std::string::npos);
 }
 
+// A configuration that was asked for and cannot be used is reported, and a
+// script against one of its letters fails instead of passing on a demo host.
+TEST(DrovikRun, ABrokenConfigurationNeverServesADemoHost) {
+  std::string path = WriteScript("broken_config.hcs", {"connect \"A\"", "display \"connected\""});
+  struct Case {
+    const char* sessions;  // with COBBRET_INI naming a file that is not there
+    const char* reported;
+  } const cases[] = {
+      {"A demo", "cobbret: COBBRET_SESSIONS names no session that can be used; no letter has a session\n"},
+      {"", "cobbret: /nonexistent names no session that can be used; no letter has a session\n"},
+  };
+  for (const Case& c : cases) {
+    Result run = RunTool(c.sessions, path);
+    EXPECT_EQ(run.status, 1) << c.sessions;
+    EXPECT_NE(run.output.find(c.reported), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("| Failed to connect to session.\n"), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("connected\n"), std::string::npos) << run.output;
+  }
+}
+
 TEST(DrovikRun, AHistoryThatCannotBeWrittenIsAnError) {
   const std::string demo = TESSARIN_SOURCE_DIR "/examples/demo.hcs";
   struct Case {
