@@ -44,6 +44,7 @@ PcapExportResult ExportPcap(DumpInput& in, PcapWriter& out, RecordClock clock) {
       break;
     }
   }
+  result.counts.clamped = out.ClampedFrames();
   result.written = out.Flush();
   return result;
 }

@@ -28,6 +28,7 @@ struct PcapExportCounts {
   std::uint64_t qel = 0;     // queue elements passed over
   std::uint64_t vpl = 0;     // verb parameter lists passed over
   std::uint64_t other = 0;   // records of any other kind passed over
+  std::uint64_t clamped = 0; // frames dated outside what the file holds, given the nearest time it does
 };
 
 struct PcapExportResult {

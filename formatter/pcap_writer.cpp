@@ -28,7 +28,8 @@ void PcapWriter::WriteFrame(std::int64_t microsSinceEpoch, std::initializer_list
                             std::size_t wireSize) {
   std::size_t held = 0;
   for (const Piece& p : pieces) held += p.size;
-  const std::int64_t micros = std::max<std::int64_t>(microsSinceEpoch, 0);
+  const std::int64_t micros = std::clamp<std::int64_t>(microsSinceEpoch, 0, kPcapLatestMicros);
+  if (micros != microsSinceEpoch) ++clampedFrames_;
   PutValue(static_cast<std::uint32_t>(micros / 1'000'000));
   PutValue(static_cast<std::uint32_t>(micros % 1'000'000));
   PutValue(static_cast<std::uint32_t>(held));

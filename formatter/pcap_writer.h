@@ -31,7 +31,10 @@ class PcapWriter {
     const std::uint8_t* bytes;
     std::size_t size;
   };
+  // A time the file cannot hold (before 1970, or past the 32-bit seconds
+  // in 2106) is written as the nearest one it can, and counted.
   void WriteFrame(std::int64_t microsSinceEpoch, std::initializer_list<Piece> pieces, std::size_t wireSize);
+  std::uint64_t ClampedFrames() const { return clampedFrames_; }
 
   // Hands on everything written; false once any delivery has failed.
   bool Flush();
@@ -51,7 +54,11 @@ class PcapWriter {
   std::vector<std::uint8_t> buffer_;
   std::size_t used_ = 0;
   bool failed_ = false;
+  std::uint64_t clampedFrames_ = 0;
 };
+
+// The latest time a frame header holds: 2106-02-07 06:28:15.999999 UTC.
+constexpr std::int64_t kPcapLatestMicros = std::int64_t{0xFFFFFFFF} * 1'000'000 + 999'999;
 
 // Collects the file in memory (tests, benchmarks).
 class PcapMemoryWriter : public PcapWriter {

@@ -20,6 +20,14 @@ std::int64_t DayNumber(const CivilDate& d) {
       .count();
 }
 
+// A count that goes back from the last quarter of a day to the first was
+// restarted at midnight (the records on either side may be hours apart); a
+// smaller step back is the clock set back, or the hour that the end of
+// daylight saving time gives back, and the day stays.
+bool RestartedAtMidnight(std::uint32_t before, std::uint32_t after) {
+  return before >= kTicksPerDay - kTicksPerDay / 4 && after < kTicksPerDay / 4;
+}
+
 }  // namespace
 
 std::optional<CivilDate> ParseIsoDate(std::string_view text) {
@@ -66,8 +74,8 @@ std::int64_t RecordClock::Time(std::uint32_t ticks) {
       const std::int64_t writtenMicros = (w.tm_hour * 3600 + w.tm_min * 60 + w.tm_sec) * std::int64_t{1'000'000};
       if (micros % kMicrosPerDay > writtenMicros) --dayNumber_;
     }
-  } else if (ticks < lastTicks_) {
-    ++dayNumber_;  // the count restarted at midnight
+  } else if (ticks < lastTicks_ && RestartedAtMidnight(lastTicks_, ticks)) {
+    ++dayNumber_;
   }
   lastTicks_ = ticks;
   // Counts past a day (which the clock never gives) run on into the next.

@@ -1,6 +1,7 @@
 // Wall-clock times of dump records. A record's tick count is the BIOS timer
 // count since local midnight (0x1800B0 ticks a day); the day comes from
-// outside the dump, and every restart of the count is the next midnight.
+// outside the dump, and a restart of the count, from late in a day to
+// early in one, is the next midnight.
 #pragma once
 
 #include <cstdint>

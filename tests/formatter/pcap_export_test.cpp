@@ -2,6 +2,8 @@
 // the file and frame headers byte for byte, record times, and the export loop.
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include <cstdlib>
 #include <ctime>
 #include <string>
@@ -150,6 +152,60 @@ TEST(RecordClock, TicksCountFromMidnightAndEachRestartIsTheNextDay) {
   EXPECT_EQ(clock.Time(TicksAt(23, 59, 0)) / kSecond, (k20240309 / kSecond) + 86'340);
   EXPECT_EQ(clock.Time(TicksAt(0, 1, 0)) / kSecond, (k20240309 / kSecond) + 86'400 + 60);  // past midnight
   EXPECT_EQ(clock.Time(TicksAt(0, 1, 0)) / kSecond, (k20240309 / kSecond) + 86'400 + 60);  // same tick, same day
+}
+
+// Only a drop from late in a day to early in one is midnight: a clock set
+// back a little, or the hour given back when daylight saving time ends,
+// leaves the day as it is.
+TEST(RecordClock, OnlyADropThatMidnightExplainsIsANewDay) {
+  TimeZone utc("UTC0");
+  const std::int64_t day = k20240309 / kSecond;
+  struct Case {
+    const char* name;
+    std::uint32_t before, after;
+    std::int64_t afterSeconds;  // since 2024-03-09 00:00 UTC
+  } const cases[] = {
+      {"midnight", TicksAt(23, 59, 0), TicksAt(0, 1, 0), 86'400 + 60},
+      {"midnight hours after the last record", TicksAt(19, 0, 0), TicksAt(4, 0, 0), 86'400 + 4 * 3600},
+      {"one tick back", TicksAt(10, 0, 0), TicksAt(10, 0, 0) - 1, 10 * 3600 - 1},
+      {"an hour back", TicksAt(1, 59, 0), TicksAt(1, 0, 0), 3600},
+      {"from noon to early morning", TicksAt(12, 0, 0), TicksAt(1, 0, 0), 3600},
+      {"from late evening to noon", TicksAt(23, 0, 0), TicksAt(12, 0, 0), 12 * 3600},
+  };
+  for (const Case& c : cases) {
+    RecordClock clock = RecordClock::StartingOn({2024, 3, 9});
+    clock.Time(c.before);
+    EXPECT_EQ(clock.Time(c.after) / kSecond, day + c.afterSeconds) << c.name;
+  }
+  // The end of daylight saving time: 01:59 EDT, then 01:00 EST of the same day.
+  TimeZone eastern("EST5EDT,M3.2.0,M11.1.0");
+  RecordClock clock = RecordClock::StartingOn({2024, 11, 3});
+  const std::int64_t first = clock.Time(TicksAt(1, 59, 0)) / kSecond;
+  EXPECT_LT(clock.Time(TicksAt(1, 0, 0)) / kSecond - first, 86'400 - 3600);
+}
+
+// Frame times the classic header cannot hold (unsigned 32-bit seconds since
+// 1970) take the nearest it can, and are counted for a warning.
+TEST(PcapWriter, TimesOutsideTheFilesRangeTakeTheNearestAndAreCounted) {
+  PcapMemoryWriter out;
+  out.WriteFileHeader(kLinkTypePpp, 100);
+  const std::uint8_t byte = 0x2D;
+  for (std::int64_t time : {std::int64_t{-1}, std::int64_t{0}, kPcapLatestMicros, kPcapLatestMicros + 1,
+                            std::int64_t{7'258'118'400} * kSecond /* 2200 */})
+    out.WriteFrame(time, {{&byte, 1}}, 1);
+  ASSERT_TRUE(out.Flush());
+  EXPECT_EQ(out.ClampedFrames(), 3u);
+  const std::string& file = out.Bytes();
+  auto seconds = [&](int frame) {
+    std::uint32_t value;
+    std::memcpy(&value, file.data() + 24 + frame * 17, 4);
+    return value;
+  };
+  EXPECT_EQ(seconds(0), 0u);
+  EXPECT_EQ(seconds(1), 0u);
+  EXPECT_EQ(seconds(2), 0xFFFFFFFFu);
+  EXPECT_EQ(seconds(3), 0xFFFFFFFFu);
+  EXPECT_EQ(seconds(4), 0xFFFFFFFFu);
 }
 
 TEST(RecordClock, TheFileDateIsTheDayOfTheLastRecords) {

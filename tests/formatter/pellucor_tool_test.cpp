@@ -250,6 +250,28 @@ TEST(PellucorTool, PcapExportTakesTheDayFromTheDumpFileAndCountsWhatHasNoFrame) 
   std::remove(pcap.c_str());
 }
 
+// A day whose records fall outside what a capture file holds: the first of
+// 1970 east of Greenwich starts before 1970 in UTC.
+TEST(PellucorTool, PcapTimesTheFileCannotHoldAreClampedWithAWarning) {
+  const std::string pcap = TempPath("pellucor_clamped.pcap");
+  ToolRun run = Pellucor("", "TZ=XYZ-5 '" + kTool + "' --pcap '" + pcap + "' --date 1970-01-01 '" + kData +
+                                 "golden.RAW'");
+  EXPECT_EQ(run.code, 0);
+  EXPECT_NE(run.out.find("pellucor: " + pcap + ": "), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find(" dated before 1970 or after 2106-02-07 06:28:15 UTC, which a capture file cannot hold, "
+                         "carry the nearest time it can"),
+            std::string::npos)
+      << run.out;
+  const std::string file = ReadFile(pcap);
+  ASSERT_GT(file.size(), 28u);
+  EXPECT_EQ(file.substr(24, 4), std::string(4, '\0'));
+  ToolRun inRange = Pellucor("", "TZ=UTC0 '" + kTool + "' --pcap '" + pcap + "' --date 2105-12-31 '" + kData +
+                                     "golden.RAW'");
+  EXPECT_EQ(inRange.code, 0);
+  EXPECT_EQ(inRange.out.find("cannot hold"), std::string::npos) << inRange.out;
+  std::remove(pcap.c_str());
+}
+
 TEST(PellucorTool, PcapExportFailures) {
   const std::string golden = "'" + kData + "golden.RAW'";
   struct Case {

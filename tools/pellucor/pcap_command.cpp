@@ -96,6 +96,11 @@ int RunPcapCommand(int argc, char** argv) {
   const int error = errno;
   files.CloseInput();
   ReportSkipped(o->in, result.counts);
+  if (const std::uint64_t n = result.counts.clamped)
+    std::fprintf(stderr,
+                 "pellucor: %s: %llu frame%s dated before 1970 or after 2106-02-07 06:28:15 UTC, which a capture file "
+                 "cannot hold, carry the nearest time it can (--date gives the day of the first record)\n",
+                 o->out, static_cast<unsigned long long>(n), Plural(n));
 
   // On failure the output file is dropped with files.
   switch (result.read) {
