@@ -41,7 +41,11 @@ std::string_view NextLine(std::string_view& text) {
 // The whole file, at most kMaxIniSize bytes; nothing when it is missing,
 // unreadable or larger (the reason goes into problem).
 std::optional<std::string> ReadIniFile(const std::string& path, bool mustExist, std::string& problem) {
+#if defined(_WIN32)
   std::FILE* file = std::fopen(path.c_str(), "rb");
+#else
+  std::FILE* file = std::fopen(path.c_str(), "rbe");  // close-on-exec, as every descriptor of the library
+#endif
   if (!file) {
     if (mustExist || errno != ENOENT) problem = path + ": " + std::strerror(errno);
     return std::nullopt;

@@ -1,6 +1,8 @@
-// The platform on a POSIX system: programs started with posix_spawnp on one
-// end of a socket pair (so a write to a program that has ended fails
-// instead of raising SIGPIPE), and TCP connections that acknowledge at once.
+// The platform on a POSIX system: programs started on one end of a socket
+// pair (so a write to a program that has ended fails instead of raising
+// SIGPIPE) that end with the program that started them, and TCP
+// connections that acknowledge at once. Every descriptor opened here is
+// close-on-exec, so no program started inherits another's.
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <netdb.h>
@@ -8,12 +10,15 @@
 #include <netinet/tcp.h>
 #include <poll.h>
 #include <signal.h>
-#include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <chrono>
 #include <cstring>
 #include <thread>
@@ -145,26 +150,77 @@ class PosixPlatform : public Platform {
       *error = "no program named";
       return nullptr;
     }
-    int pair[2];
+    // Everything the child needs is made before the fork: between fork and
+    // exec it may only make calls that are safe in a copy of a process
+    // whose other threads are gone.
+    std::string path;
+    if (int found = FindProgram(argv[0], &path); found != 0) {
+      *error = "cannot start " + argv[0] + ": " + std::strerror(found);
+      return nullptr;
+    }
+    std::vector<char*> args;
+    for (const std::string& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
+    args.push_back(nullptr);
+    int pair[2], failed[2];
     if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, pair) != 0) {
       *error = std::strerror(errno);
       return nullptr;
     }
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, pair[1], 0);
-    posix_spawn_file_actions_adddup2(&actions, pair[1], 1);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    std::vector<char*> args;
-    for (const std::string& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
-    args.push_back(nullptr);
-    pid_t pid = 0;
-    int rc = posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    close(pair[1]);
-    if (rc != 0) {
+    if (pipe2(failed, O_CLOEXEC) != 0) {
+      *error = std::strerror(errno);
       close(pair[0]);
-      *error = "cannot start " + argv[0] + ": " + std::strerror(rc);
+      close(pair[1]);
+      return nullptr;
+    }
+    // Above the standard descriptors, so that the child's dup2 onto 0, 1
+    // and 2 always makes a new descriptor without close-on-exec.
+    const int engine = fcntl(pair[1], F_DUPFD_CLOEXEC, 3);
+    const int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    const int nullHigh = null >= 0 ? fcntl(null, F_DUPFD_CLOEXEC, 3) : -1;
+    close(pair[1]);
+    if (null >= 0) close(null);
+    const pid_t parent = getpid();
+    // The signal that ends the engine with its parent comes when the thread
+    // that started it ends, not the process: only an engine started by the
+    // main thread gets it. One that a session server's connection thread
+    // starts serves other programs after that one has gone; it ends when
+    // the library closes it, with its input.
+    const bool mainThread = static_cast<pid_t>(syscall(SYS_gettid)) == parent;
+    const pid_t pid = engine >= 0 && nullHigh >= 0 ? fork() : -1;
+    if (pid == 0) {
+      // The engine ends with this process, however it ends (SIGKILL too),
+      // and not only once its input runs dry, which it notices only between
+      // two actions: a connect or a wait can last minutes.
+      if (mainThread) prctl(PR_SET_PDEATHSIG, SIGKILL);
+      if (getppid() != parent) _exit(127);
+      struct sigaction byDefault {};
+      byDefault.sa_handler = SIG_DFL;
+      sigaction(SIGPIPE, &byDefault, nullptr);
+      sigset_t none;
+      sigemptyset(&none);
+      sigprocmask(SIG_SETMASK, &none, nullptr);
+      if (dup2(engine, 0) < 0 || dup2(engine, 1) < 0 || dup2(nullHigh, 2) < 0) _exit(127);
+      execve(path.c_str(), args.data(), environ);
+      const int why = errno;
+      ssize_t ignored = write(failed[1], &why, sizeof why);
+      (void)ignored;
+      _exit(127);
+    }
+    const int forkError = errno;
+    close(failed[1]);
+    if (engine >= 0) close(engine);
+    if (nullHigh >= 0) close(nullHigh);
+    int why = 0;
+    ssize_t n;
+    while (pid > 0 && (n = read(failed[0], &why, sizeof why)) < 0 && errno == EINTR) {
+    }
+    close(failed[0]);
+    if (pid < 0 || why != 0) {
+      if (pid > 0)
+        while (waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {
+        }
+      close(pair[0]);
+      *error = "cannot start " + argv[0] + ": " + std::strerror(pid < 0 ? forkError : why);
       return nullptr;
     }
     return std::make_unique<ProcessChannel>(pair[0], pid);
@@ -213,6 +269,34 @@ class PosixPlatform : public Platform {
   void Report(const std::string& message) override { cobbret::Report(message); }
 
  private:
+  // The file a program name stands for, as execvp would find it: a name
+  // with a slash as it is, others on the search path. 0, or the errno of
+  // why there is none.
+  static int FindProgram(const std::string& name, std::string* path) {
+    auto executable = [](const std::string& file) {
+      struct stat st;
+      return stat(file.c_str(), &st) == 0 && S_ISREG(st.st_mode) && access(file.c_str(), X_OK) == 0;
+    };
+    if (name.empty()) return ENOENT;
+    if (name.find('/') != std::string::npos) {
+      *path = name;
+      return executable(name) ? 0 : access(name.c_str(), F_OK) == 0 ? EACCES : ENOENT;
+    }
+    const char* search = std::getenv("PATH");
+    std::string_view dirs = search ? search : "/usr/local/bin:/usr/bin:/bin";
+    while (true) {
+      const std::size_t colon = dirs.find(':');
+      std::string dir(dirs.substr(0, colon));
+      std::string file = (dir.empty() ? std::string(".") : dir) + "/" + name;
+      if (executable(file)) {
+        *path = file;
+        return 0;
+      }
+      if (colon == std::string_view::npos) return ENOENT;
+      dirs.remove_prefix(colon + 1);
+    }
+  }
+
   // A connected, blocking socket, or -1 with the reason in *error.
   static int ConnectOne(const addrinfo& a, TimePoint deadline, std::string* error) {
     int fd = socket(a.ai_family, a.ai_socktype | SOCK_CLOEXEC | SOCK_NONBLOCK, a.ai_protocol);
