@@ -8,9 +8,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <chrono>
-
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -167,22 +169,32 @@ TEST(DrovikRunJUnit, PassedFailedAndTimedOutScriptsInOneReport) {
 }
 
 TEST(DrovikRunJUnit, StatusWhenAllPassAndArgumentsItRefuses) {
-  // A name with markup characters, escaped in the report.
+  // Names with markup characters, escaped in the report, and in UTF-8, as they are.
   const std::string a = WriteScript("a.hcs", {"++ctr"}), b = WriteScript("b&\"<.hcs", {"display \"b\""});
+  const std::string utf8 = WriteScript("\xC3\xA9 \xC3\xBC.hcs", {"++ctr"});
   const std::string report = (Dir() / "all.xml").string();
-  EXPECT_EQ(DrovikRun("*=demo", "--junit '" + report + "' '" + a + "' '" + b + "'").status, 0);
+  EXPECT_EQ(DrovikRun("*=demo", "--junit '" + report + "' '" + a + "' '" + b + "' '" + utf8 + "'").status, 0);
   const std::vector<std::string> r = ReadReport(report);
-  ASSERT_EQ(r.size(), 3u);
+  ASSERT_EQ(r.size(), 4u);
   EXPECT_EQ(Json(r[0], "failures"), "0");
   EXPECT_EQ(Json(r[2], "case"), b);
+  EXPECT_EQ(Json(r[3], "case"), utf8);
   EXPECT_EQ(Json(r[2], "out"), " Command => display \"b\"\n         b\n");
   // Several scripts without a report: the histories one after another.
   EXPECT_EQ(DrovikRun("*=demo", "'" + a + "' '" + b + "'").output,
             " Command => ++ctr\n Command => display \"b\"\n         b\n");
 
-  for (const std::string& arguments : {"--timeout 0 '" + a + "'", "--timeout x '" + a + "'", "--junit '" + report + "'",
-                                       "--junit '" + a + "' '" + a + "' '" + b + "'", "--frobnicate '" + a + "' '" + b + "'"})
+  // Timeouts are decimal; an option's value that looks like an option is
+  // one whose value was forgotten.
+  EXPECT_EQ(DrovikRun("*=demo", "--timeout 2.5 '" + a + "' '" + b + "'").status, 0);
+  const std::string ab = " '" + a + "' '" + b + "'";
+  for (const std::string& arguments :
+       {"--timeout 0 '" + a + "'", "--timeout x '" + a + "'", "--junit '" + report + "'",
+        "--junit '" + a + "'" + ab, "--frobnicate" + ab, "--junit --timeout 1" + ab, "--timeout 0x10" + ab,
+        "--timeout 1e1" + ab, "--timeout ' 5'" + ab, "--timeout 5." + ab, "--timeout -1" + ab,
+        "--timeout --junit '" + report + "'" + ab})
     EXPECT_EQ(DrovikRun("*=demo", arguments).status, 2) << arguments;
+  EXPECT_FALSE(fs::exists("--timeout"));
   // The script named as the report is still there.
   std::ifstream script(a, std::ios::binary);
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(script), {}), "++ctr\r\n");
@@ -196,47 +208,121 @@ pid_t FirstChild(pid_t pid) {
   return child;
 }
 
-TEST(DrovikRunJUnit, EndingDrovikRunEndsTheScriptItRuns) {
+// Stopped by a signal, drovik-run ends the script it runs, writes the
+// report of what finished with the interrupted script as an error, and ends
+// with the signal.
+TEST(DrovikRunJUnit, EndingDrovikRunEndsTheScriptItRunsAndReportsWhatFinished) {
   // Orphans come to this process, so that the script's process can be waited for.
   ASSERT_EQ(prctl(PR_SET_CHILD_SUBREAPER, 1), 0);
+  const std::string quick = WriteScript("quick.hcs", {"++ctr"});
   const std::string blocked =
       WriteScript("blocked_by_signal.hcs", {"connect \"B\"", "setparms \"LWAIT\"", "sendkey \"@E\"", "wait"});
-  int out[2];
-  ASSERT_EQ(pipe(out), 0);
-  const pid_t tool = fork();
-  if (tool == 0) {
-    dup2(out[1], STDOUT_FILENO);
+  const std::string report = (Dir() / "stopped.xml").string();
+  for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+    fs::remove(report);
+    int out[2];
+    ASSERT_EQ(pipe(out), 0);
+    const pid_t tool = fork();
+    if (tool == 0) {
+      dup2(out[1], STDOUT_FILENO);
+      close(out[0]);
+      setenv("COBBRET_SESSIONS", "B=demo delay=86400000", 1);
+      setenv("COBBRET_INI", "/nonexistent", 1);
+      execl(TESSARIN_BINARY_DIR "/bin/drovik-run", "drovik-run", "--junit", report.c_str(), "--timeout", "60",
+            quick.c_str(), blocked.c_str(), blocked.c_str(), static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    close(out[1]);
+    // Once the key is sent, the script waits inside the library for an answer that never comes.
+    std::string seen;
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (seen.find("sendkey") == std::string::npos && std::chrono::steady_clock::now() < until) {
+      pollfd p{out[0], POLLIN, 0};
+      char buffer[256];
+      ssize_t n = poll(&p, 1, 100) > 0 ? read(out[0], buffer, sizeof buffer) : 0;
+      if (n > 0) seen.append(buffer, static_cast<std::size_t>(n));
+    }
+    const pid_t run = FirstChild(tool);
+    ASSERT_GT(run, 0) << seen;
+    usleep(200000);  // into the wait of line 4
+    kill(tool, signal);
+    int status = 0;
+    waitpid(tool, &status, 0);
     close(out[0]);
-    setenv("COBBRET_SESSIONS", "B=demo delay=86400000", 1);
-    setenv("COBBRET_INI", "/nonexistent", 1);
-    execl(TESSARIN_BINARY_DIR "/bin/drovik-run", "drovik-run", "--timeout", "60", blocked.c_str(), blocked.c_str(),
-          static_cast<char*>(nullptr));
-    _exit(127);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << strsignal(signal);
+    // The script's process ended before drovik-run (which waited for it),
+    // or ends with it and comes here to be reaped.
+    bool ended = false;
+    for (auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+         !ended && std::chrono::steady_clock::now() < end; usleep(10000))
+      ended = waitpid(run, &status, WNOHANG) == run || (kill(run, 0) != 0 && errno == ESRCH);
+    if (!ended) kill(run, SIGKILL);
+    EXPECT_TRUE(ended) << strsignal(signal);
+
+    const std::vector<std::string> r = ReadReport(report);
+    ASSERT_EQ(r.size(), 3u) << strsignal(signal);
+    EXPECT_EQ(Json(r[0], "errors"), "1");
+    EXPECT_TRUE(Has(r[1], "\"results\": []")) << r[1];
+    EXPECT_EQ(Json(r[2], "kind"), "Error");
+    EXPECT_EQ(Json(r[2], "type"), "interrupted");
+    EXPECT_EQ(Json(r[2], "message"), "drovik-run: stopped by signal " + std::to_string(signal) + " (" +
+                                         strsignal(signal) + ") at line 4");
+    EXPECT_EQ(Json(r[2], "out"), " Command => connect \"B\"\n Command => setparms \"LWAIT\"\n Command => sendkey \"@E\"\n");
   }
-  close(out[1]);
-  // Once the key is sent, the script waits inside the library for an answer that never comes.
-  std::string seen;
-  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  while (seen.find("sendkey") == std::string::npos && std::chrono::steady_clock::now() < until) {
-    pollfd p{out[0], POLLIN, 0};
-    char buffer[256];
-    ssize_t n = poll(&p, 1, 100) > 0 ? read(out[0], buffer, sizeof buffer) : 0;
-    if (n > 0) seen.append(buffer, static_cast<std::size_t>(n));
-  }
-  const pid_t run = FirstChild(tool);
-  ASSERT_GT(run, 0) << seen;
-  kill(tool, SIGTERM);
-  int status = 0;
-  waitpid(tool, &status, 0);
-  close(out[0]);
-  EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM);
-  // The script's process ends with drovik-run and comes here to be reaped.
-  bool ended = false;
-  for (auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-       !ended && std::chrono::steady_clock::now() < end; usleep(10000))
-    ended = waitpid(run, &status, WNOHANG) == run;
-  if (!ended) kill(run, SIGKILL);
-  EXPECT_TRUE(ended);
+}
+
+// A run that prints for long keeps its first and last lines in the report,
+// and a line that says how many lay between.
+TEST(DrovikRunJUnit, ALongHistoryKeepsItsStartAndEnd) {
+  const std::string chatty = WriteScript("chatty.hcs", {"setctr 0", "LOOP:", "++ctr", "display \"chatty\"",
+                                                        "if ctr < 30000 goto LOOP", "display \"the last line\""});
+  const std::string report = (Dir() / "chatty.xml").string();
+  const std::string history = (Dir() / "chatty.out").string();
+  ASSERT_EQ(drovik_run_test::RunTool("*=demo", "--junit '" + report + "' '" + chatty + "' '" + chatty + "'",
+                                     ">'" + history + "' 2>/dev/null")
+                .status,
+            0);
+  std::ifstream printed(history);
+  std::size_t lines = 0;
+  for (std::string line; std::getline(printed, line);) ++lines;
+  ASSERT_GT(fs::file_size(history), 8u << 20 >> 1);  // two histories each longer than what is kept
+
+  const std::vector<std::string> r = ReadReport(report);
+  ASSERT_EQ(r.size(), 3u);
+  const std::string out = Json(r[2], "out");
+  EXPECT_LE(out.size(), (2u << 20) + 64);  // a MB of each end and the line between
+  EXPECT_TRUE(out.starts_with(" Command => setctr 0\n Command => LOOP:\n Command => ++ctr\n")) << out.substr(0, 200);
+  EXPECT_TRUE(out.ends_with(" Command => display \"the last line\"\n         the last line\n"));
+  const std::size_t marker = out.find("[drovik-run: ");
+  ASSERT_NE(marker, std::string::npos);
+  const std::size_t leftOut = std::stoul(out.substr(marker + 13));
+  EXPECT_TRUE(out.substr(marker).starts_with("[drovik-run: " + std::to_string(leftOut) +
+                                             " lines of the history left out]\n"));
+  // Every line of the history is either kept or counted.
+  const std::size_t kept = static_cast<std::size_t>(std::count(out.begin(), out.end(), '\n')) - 1;
+  EXPECT_EQ(kept + leftOut, lines / 2);
+}
+
+// A reader of standard output that goes away does not end the run: every
+// script runs, the report is written and the exit status says the history
+// was lost.
+TEST(DrovikRunJUnit, AReaderThatGoesAwayLeavesTheReportWhole) {
+  const std::string chatty = WriteScript("chatty_pipe.hcs", {"setctr 0", "LOOP:", "++ctr", "display \"chatty\"",
+                                                             "if ctr < 3000 goto LOOP"});
+  const std::string after = WriteScript("after.hcs", {"display \"after\""});
+  const std::string report = (Dir() / "pipe.xml").string();
+  const std::string errors = (Dir() / "pipe.err").string();
+  fs::remove(report);
+  Result run = Shell("/bin/bash -c \"COBBRET_SESSIONS='*=demo' COBBRET_INI=/nonexistent '" TESSARIN_BINARY_DIR
+                     "/bin/drovik-run' --junit '" + report + "' '" + chatty + "' '" + after + "' 2>'" + errors +
+                     "' | head -c 1 >/dev/null; echo \\${PIPESTATUS[0]}\"");
+  EXPECT_EQ(run.output, "3\n");
+  std::ifstream err(errors);
+  const std::string message{std::istreambuf_iterator<char>(err), {}};
+  EXPECT_TRUE(Has(message, "drovik-run: cannot write the history to standard output: Broken pipe\n")) << message;
+  const std::vector<std::string> r = ReadReport(report);
+  ASSERT_EQ(r.size(), 3u);
+  EXPECT_EQ(Json(r[2], "out"), " Command => display \"after\"\n         after\n");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -11,11 +12,11 @@
 #include <ctime>
 #include <iostream>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "descriptor_output.h"
+#include "history_spool.h"
 #include "junit_report.h"
 #include "common/output_file.h"
 #include "script_cases.h"
@@ -51,35 +52,50 @@ std::optional<unsigned> ParseJobs(const std::string& text) {
   return jobs;
 }
 
-// A positive number of seconds, up to a day.
-std::optional<std::chrono::milliseconds> ParseSeconds(const char* text) {
-  char* end = nullptr;
-  errno = 0;
-  double seconds = std::strtod(text, &end);
-  if (end == text || *end || errno || !std::isfinite(seconds) || seconds <= 0 || seconds > 86400) return std::nullopt;
+// A positive decimal number of seconds (digits, a point and more digits),
+// up to a day.
+std::optional<std::chrono::milliseconds> ParseSeconds(const std::string& text) {
+  const std::size_t point = text.find('.');
+  const std::string whole = text.substr(0, point);
+  const std::string fraction = point == std::string::npos ? "" : text.substr(point + 1);
+  auto digits = [](const std::string& t) { return t.find_first_not_of("0123456789") == std::string::npos; };
+  if ((whole.empty() && fraction.empty()) || !digits(whole) || !digits(fraction) ||
+      (point != std::string::npos && fraction.empty()))
+    return std::nullopt;
+  const double seconds = std::strtod(text.c_str(), nullptr);
+  if (seconds <= 0 || seconds > 86400) return std::nullopt;
   return std::chrono::milliseconds(static_cast<long long>(std::ceil(seconds * 1000)));
 }
+
+// A value that starts with a dash is an option the value was forgotten before.
+bool LooksLikeOption(const std::string& value) { return value.size() > 1 && value[0] == '-'; }
 
 std::optional<CiOptions> Parse(int argc, char** argv) {
   CiOptions o;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
-    if (arg == "--junit" && i + 1 < argc && !o.report) {
+    const bool takesValue = arg == "--junit" || arg == "--timeout" || arg == "--jobs" || arg == "--shard";
+    if (takesValue && (i + 1 >= argc || LooksLikeOption(argv[i + 1]))) {
+      std::cerr << "drovik-run: " << arg << " needs a value" << (i + 1 < argc ? std::string(", not ") + argv[i + 1] : "")
+                << '\n';
+      return std::nullopt;
+    }
+    if (arg == "--junit" && !o.report) {
       o.report = argv[++i];
-    } else if (arg == "--timeout" && i + 1 < argc && !o.timeout) {
+    } else if (arg == "--timeout" && !o.timeout) {
       o.timeout = ParseSeconds(argv[++i]);
       if (!o.timeout) {
         std::cerr << "drovik-run: not a number of seconds (above 0, up to 86400): " << argv[i] << '\n';
         return std::nullopt;
       }
-    } else if (arg == "--jobs" && i + 1 < argc && !o.jobs) {
+    } else if (arg == "--jobs" && !o.jobs) {
       o.jobs = ParseJobs(argv[++i]);
       if (!o.jobs) {
         std::cerr << "drovik-run: --jobs takes a number of scripts from 1 to " << kMaxJobs << ", not " << argv[i]
                   << '\n';
         return std::nullopt;
       }
-    } else if (arg == "--shard" && i + 1 < argc && !o.shard) {
+    } else if (arg == "--shard" && !o.shard) {
       o.shard = ParseShard(argv[++i]);
       if (!o.shard) {
         std::cerr << "drovik-run: --shard takes K/N with 1 <= K <= N <= " << kMaxShards << ", not " << argv[i]
@@ -126,17 +142,29 @@ const char* Describe(ScriptCase::Outcome outcome) {
     case ScriptCase::Outcome::kFailed: return "failed";
     case ScriptCase::Outcome::kTimedOut: return "timed out";
     case ScriptCase::Outcome::kNotStarted: return "could not start";
+    case ScriptCase::Outcome::kInterrupted: return "interrupted";
   }
   return "";
 }
 
-bool WriteReport(const std::string& path, const std::vector<ScriptCase>& cases) {
-  std::ostringstream xml;
-  WriteJUnitReport(xml, cases, LocalTimestamp());
-  const std::string text = xml.str();
+// Written as it is made, one case at a time, with each case's history
+// taken back from the spool.
+bool WriteReport(const std::string& path, const std::vector<ScriptCase>& cases, const HistorySpool& spool,
+                 const std::vector<std::size_t>& kept) {
   common::OutputFile file;
-  const bool written = file.Open(path) && std::fwrite(text.data(), 1, text.size(), file.stream()) == text.size() &&
-                       file.Commit();
+  bool written = file.Open(path);
+  if (written) {
+    DescriptorOutput xml(fileno(file.stream()));
+    {
+      std::ostream out(&xml);
+      WriteJUnitReport(out, cases, LocalTimestamp(), [&](const ScriptCase& c) {
+        return spool.Text(kept[static_cast<std::size_t>(&c - cases.data())]);
+      });
+      out.flush();
+    }
+    errno = xml.error();
+    written = xml.error() == 0 && file.Commit();
+  }
   if (!written) std::cerr << "drovik-run: cannot write " << path << ": " << std::strerror(errno) << '\n';
   return written;
 }
@@ -151,10 +179,19 @@ int RunCiCommand(int argc, char** argv, HllapiEntryPoint hllapi) {
   if (o->report && ReportIsAScript(*o)) return kBadArguments;
   if (o->shard) o->scripts = ShardOf(o->scripts, *o->shard);
 
+  // A reader that goes away is a history that cannot be written, not the
+  // end of the run: the scripts go on and the report is written.
+  std::signal(SIGPIPE, SIG_IGN);
+  CatchStopSignals();
   DescriptorOutput history(STDOUT_FILENO);
   std::ostream console(&history);
   bool allPassed = true;
-  auto tell = [&](const ScriptCase& c) {
+  // Each case's history waits for the report in the spool, not in memory.
+  HistorySpool spool;
+  std::vector<std::size_t> kept;
+  auto tell = [&](ScriptCase& c) {
+    kept.push_back(spool.Keep(c.output));
+    std::string().swap(c.output);
     allPassed = allPassed && c.outcome == ScriptCase::Outcome::kPassed;
     char seconds[32];
     std::snprintf(seconds, sizeof seconds, "%.3f", c.seconds);
@@ -165,7 +202,13 @@ int RunCiCommand(int argc, char** argv, HllapiEntryPoint hllapi) {
   const std::vector<ScriptCase> cases =
       RunScriptCases(o->scripts, o->jobs.value_or(1), o->timeout, console, std::cerr, hllapi, tell);
   console.flush();
-  if (o->report && !WriteReport(*o->report, cases)) return kBadArguments;
+  const bool reported = !o->report || WriteReport(*o->report, cases, spool, kept);
+  if (const int signal = StopSignal()) {
+    // Ended as the signal would have ended it, once what ran is reported.
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
+  }
+  if (!reported) return kBadArguments;
   if (history.error()) {
     std::cerr << "drovik-run: cannot write the history to standard output: " << std::strerror(history.error())
               << '\n';

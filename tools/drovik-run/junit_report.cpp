@@ -1,6 +1,7 @@
 #include "junit_report.h"
 
 #include <cstdio>
+#include <string_view>
 
 namespace drovik_run {
 namespace {
@@ -26,10 +27,51 @@ std::string PsRows(const std::string& ps) {
 
 }  // namespace
 
+namespace {
+
+// The length of the well-formed UTF-8 sequence (no overlong form, no
+// surrogate, nothing past U+10FFFF) at the start of text; 0 when there is none.
+std::size_t Utf8Length(std::string_view text) {
+  auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+  const unsigned char lead = byte(0);
+  std::size_t n;
+  unsigned low = 0x80, high = 0xBF;  // the second byte's range
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    n = 2;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    n = 3;
+    if (lead == 0xE0) low = 0xA0;
+    if (lead == 0xED) high = 0x9F;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    n = 4;
+    if (lead == 0xF0) low = 0x90;
+    if (lead == 0xF4) high = 0x8F;
+  } else {
+    return 0;
+  }
+  if (text.size() < n || byte(1) < low || byte(1) > high) return 0;
+  for (std::size_t i = 2; i < n; ++i)
+    if ((byte(i) & 0xC0) != 0x80) return 0;
+  return n;
+}
+
+}  // namespace
+
 std::string XmlEscape(const std::string& text, bool inAttribute) {
   std::string out;
   out.reserve(text.size());
-  for (unsigned char c : text) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const unsigned char c = static_cast<unsigned char>(text[i]);
+    if (c >= 0x80) {
+      if (std::size_t n = Utf8Length(std::string_view(text).substr(i))) {
+        out.append(text, i, n);
+        i += n - 1;
+      } else {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+      }
+      continue;
+    }
     switch (c) {
       case '&': out += "&amp;"; break;
       case '<': out += "&lt;"; break;
@@ -41,9 +83,6 @@ std::string XmlEscape(const std::string& text, bool inAttribute) {
       default:
         if (c < 0x20 || c == 0x7F) {
           out += "\xEF\xBF\xBD";  // U+FFFD: XML 1.0 has no such character
-        } else if (c >= 0x80) {
-          out += static_cast<char>(0xC0 | (c >> 6));
-          out += static_cast<char>(0x80 | (c & 0x3F));
         } else {
           out += static_cast<char>(c);
         }
@@ -64,11 +103,12 @@ std::string FailureText(const ScriptCase& c) {
   return text;
 }
 
-void WriteJUnitReport(std::ostream& out, const std::vector<ScriptCase>& cases, const std::string& timestamp) {
+void WriteJUnitReport(std::ostream& out, const std::vector<ScriptCase>& cases, const std::string& timestamp,
+                      const std::function<std::string(const ScriptCase&)>& historyOf) {
   std::size_t failures = 0, errors = 0;
   double total = 0;
   for (const ScriptCase& c : cases) {
-    if (c.outcome == Outcome::kNotStarted) ++errors;
+    if (c.outcome == Outcome::kNotStarted || c.outcome == Outcome::kInterrupted) ++errors;
     else if (c.outcome != Outcome::kPassed) ++failures;
     total += c.seconds;
   }
@@ -82,12 +122,16 @@ void WriteJUnitReport(std::ostream& out, const std::vector<ScriptCase>& cases, c
     out << "    <testcase name=\"" << XmlEscape(c.script, true) << "\" classname=\"drovik-run\" time=\""
         << Time(c.seconds) << "\">\n";
     if (c.outcome != Outcome::kPassed) {
-      const char* element = c.outcome == Outcome::kNotStarted ? "error" : "failure";
-      const char* type = c.outcome == Outcome::kTimedOut ? "timeout" : c.outcome == Outcome::kNotStarted ? "not started" : "error";
+      const bool error = c.outcome == Outcome::kNotStarted || c.outcome == Outcome::kInterrupted;
+      const char* element = error ? "error" : "failure";
+      const char* type = c.outcome == Outcome::kTimedOut      ? "timeout"
+                         : c.outcome == Outcome::kNotStarted  ? "not started"
+                         : c.outcome == Outcome::kInterrupted ? "interrupted"
+                                                              : "error";
       out << "      <" << element << " message=\"" << XmlEscape(c.message, true) << "\" type=\"" << type << "\">"
           << XmlEscape(FailureText(c)) << "</" << element << ">\n";
     }
-    out << "      <system-out>" << XmlEscape(c.output) << "</system-out>\n"
+    out << "      <system-out>" << XmlEscape(historyOf ? historyOf(c) : c.output) << "</system-out>\n"
         << "    </testcase>\n";
   }
   out << "  </testsuite>\n</testsuites>\n";

@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <memory>
+#include <utility>
 
 #include "script_process.h"
 
@@ -40,46 +41,34 @@ bool Readable(int fd) {
   return poll(&ready, 1, 0) > 0;
 }
 
-// How much of each script's output and error text has been passed on.
-class Relay {
- public:
-  Relay(std::size_t scripts, std::ostream& console, std::ostream& errorConsole)
-      : output_(scripts, 0), errors_(scripts, 0), console_(console), errorConsole_(errorConsole) {}
-
-  void Pass(std::size_t index, const std::string& output, const std::string& errors) {
-    PassNew(console_, output, output_[index]);
-    PassNew(errorConsole_, errors, errors_[index]);
-  }
-
- private:
-  static void PassNew(std::ostream& to, const std::string& text, std::size_t& passed) {
-    if (text.size() <= passed) return;
-    to.write(text.data() + passed, static_cast<std::streamsize>(text.size() - passed));
-    to.flush();
-    passed = text.size();
-  }
-
-  std::vector<std::size_t> output_, errors_;
-  std::ostream& console_;
-  std::ostream& errorConsole_;
-};
-
 }  // namespace
 
 std::vector<ScriptCase> RunScriptCases(const std::vector<std::string>& scripts, unsigned jobs,
                                        std::optional<std::chrono::milliseconds> timeout, std::ostream& console,
                                        std::ostream& errorConsole, HllapiEntryPoint hllapi,
-                                       const std::function<void(const ScriptCase&)>& ended) {
+                                       const std::function<void(ScriptCase&)>& ended) {
   std::vector<ScriptCase> cases(scripts.size());
   std::vector<bool> done(scripts.size(), false);
+  // What each run printed that is not yet passed on: a run waiting for its
+  // turn keeps it here; the first one's is passed on as it comes.
+  std::vector<std::string> output(scripts.size()), errors(scripts.size());
+  auto pass = [&](std::size_t index) {
+    for (auto [to, text] : {std::pair<std::ostream*, std::string*>{&console, &output[index]}, {&errorConsole, &errors[index]}}) {
+      if (text->empty()) continue;
+      to->write(text->data(), static_cast<std::streamsize>(text->size()));
+      to->flush();
+      std::string().swap(*text);
+    }
+  };
   std::vector<Running> running;
-  Relay relay(scripts.size(), console, errorConsole);
   std::size_t next = 0;  // the next script to start
   std::size_t head = 0;  // the first script whose case is not yet passed on
+  std::size_t end = scripts.size();  // the scripts to run: fewer once told to stop
   if (jobs == 0) jobs = 1;
 
-  while (head < scripts.size()) {
-    while (running.size() < jobs && next < scripts.size()) {
+  while (head < end) {
+    if (StopSignal()) end = next;
+    while (running.size() < jobs && next < end) {
       console.flush();
       errorConsole.flush();
       auto process = std::make_unique<ScriptProcess>(scripts[next], timeout);
@@ -92,8 +81,8 @@ std::vector<ScriptCase> RunScriptCases(const std::vector<std::string>& scripts, 
       ++next;
     }
     // The cases done, in order; the first still running is passed on as it comes.
-    for (; head < scripts.size() && done[head]; ++head) {
-      relay.Pass(head, cases[head].output, cases[head].errors);
+    for (; head < end && done[head]; ++head) {
+      pass(head);
       if (ended) ended(cases[head]);
     }
     if (running.empty()) continue;
@@ -103,7 +92,9 @@ std::vector<ScriptCase> RunScriptCases(const std::vector<std::string>& scripts, 
       ScriptProcess& p = *r->process;
       if (Readable(p.output())) p.ReadOutput();
       if (Readable(p.errors())) p.ReadErrors();
-      if (r->index == head) relay.Pass(head, p.history(), p.errorText());
+      output[r->index] += p.TakeOutput();
+      errors[r->index] += p.TakeErrors();
+      if (r->index == head) pass(head);
       if (p.Poll()) {
         cases[r->index] = p.Finish();
         done[r->index] = true;
@@ -113,6 +104,7 @@ std::vector<ScriptCase> RunScriptCases(const std::vector<std::string>& scripts, 
       }
     }
   }
+  cases.resize(end);
   return cases;
 }
 

@@ -16,12 +16,16 @@
 namespace drovik_run {
 
 struct ScriptCase {
-  enum class Outcome { kPassed, kFailed, kTimedOut, kNotStarted };
+  // kInterrupted: this program was told to stop (SIGTERM, SIGINT, SIGHUP)
+  // while the script ran.
+  enum class Outcome { kPassed, kFailed, kTimedOut, kNotStarted, kInterrupted };
 
   std::string script;  // as given
   Outcome outcome = Outcome::kPassed;
   double seconds = 0;
-  std::string output;   // everything the run printed: its whole history
+  // What the run printed, as BoundedHistory keeps it: all of a history of
+  // a few MB, the start and the end of a longer one.
+  std::string output;
   std::string errors;   // what it printed on standard error
   // For a run that did not pass:
   std::string message;  // the message box (or why it did not start or was stopped)
@@ -39,10 +43,19 @@ struct ScriptCase {
 // What each run prints reaches console (its standard error: errorConsole)
 // whole and in the order of the scripts: the first script not yet done is
 // echoed as it comes, the others kept until their turn. ended is told of
-// each case in the same order, once all it printed has been passed on.
+// each case in the same order, once all it printed has been passed on (it
+// may take the case's output away). Told to stop (see CatchStopSignals),
+// it starts no more scripts and gives the cases of those it started.
 std::vector<ScriptCase> RunScriptCases(const std::vector<std::string>& scripts, unsigned jobs,
                                        std::optional<std::chrono::milliseconds> timeout, std::ostream& console,
                                        std::ostream& errorConsole, HllapiEntryPoint hllapi,
-                                       const std::function<void(const ScriptCase&)>& ended = nullptr);
+                                       const std::function<void(ScriptCase&)>& ended = nullptr);
+
+// From now on SIGTERM, SIGINT and SIGHUP (unless ignored) end the runs going
+// on at once and are noted instead of ending this program, which is to end
+// itself with the signal once its report is written.
+void CatchStopSignals();
+// The signal that asked this program to stop; 0 while none has.
+int StopSignal();
 
 }  // namespace drovik_run

@@ -10,6 +10,8 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
+#include <string_view>
 #include <iostream>
 #include <new>
 
@@ -25,37 +27,27 @@ using Clock = ScriptProcess::Clock;
 // How long past its deadline a run may take to come back from a library call.
 constexpr std::chrono::milliseconds kGrace{1000};
 
-// The process groups of the runs going on, so that a signal that ends this
+// The process groups of the runs going on, so that a signal that stops this
 // program ends them as well (each is in a group of its own, out of reach of
-// the terminal's Ctrl-C). A slot holds 0 when free.
+// the terminal's Ctrl-C), and the signal that did. A slot holds 0 when free.
 constexpr int kGroupSlots = 1024;
 volatile sig_atomic_t gRunGroups[kGroupSlots] = {};
+volatile sig_atomic_t gStopSignal = 0;
 
-extern "C" void EndRunsAndDie(int signal) {
+extern "C" void StopRuns(int signal) {
+  gStopSignal = signal;
   for (int i = 0; i < kGroupSlots; ++i)
     if (gRunGroups[i] > 0) kill(-gRunGroups[i], SIGKILL);
-  std::signal(signal, SIG_DFL);
-  std::raise(signal);
-}
-
-void PassSignalsToRuns() {
-  static bool done = false;
-  if (done) return;
-  done = true;
-  for (int signal : {SIGINT, SIGTERM, SIGHUP}) {
-    struct sigaction old {};
-    // A signal this program was told to ignore stays ignored.
-    if (sigaction(signal, nullptr, &old) == 0 && old.sa_handler == SIG_IGN) continue;
-    std::signal(signal, EndRunsAndDie);
-  }
 }
 
 void RememberGroup(pid_t group) {
   for (int i = 0; i < kGroupSlots; ++i)
     if (gRunGroups[i] == 0) {
       gRunGroups[i] = group;
-      return;
+      break;
     }
+  // Told to stop while the run was being started.
+  if (gStopSignal) kill(-group, SIGKILL);
 }
 
 void ForgetGroup(pid_t group) {
@@ -107,6 +99,23 @@ std::string Seconds(std::chrono::milliseconds t) {
 
 }  // namespace
 
+void CatchStopSignals() {
+  static bool done = false;
+  if (done) return;
+  done = true;
+  for (int signal : {SIGINT, SIGTERM, SIGHUP}) {
+    struct sigaction old {};
+    // A signal this program was told to ignore stays ignored.
+    if (sigaction(signal, nullptr, &old) == 0 && old.sa_handler == SIG_IGN) continue;
+    struct sigaction stop {};
+    stop.sa_handler = StopRuns;
+    sigemptyset(&stop.sa_mask);
+    sigaction(signal, &stop, nullptr);
+  }
+}
+
+int StopSignal() { return gStopSignal; }
+
 ScriptProcess::ScriptProcess(const std::string& script, std::optional<std::chrono::milliseconds> timeout)
     : timeout_(timeout) {
   case_.script = script;
@@ -137,7 +146,7 @@ bool ScriptProcess::Start(HllapiEntryPoint hllapi) {
   }
   std::cout.flush();
   std::cerr.flush();
-  PassSignalsToRuns();
+  CatchStopSignals();
   start_ = Clock::now();
   if (timeout_) {
     deadline_ = start_ + *timeout_;
@@ -182,9 +191,17 @@ void ReadInto(int& fd, std::string& text) {
 
 }  // namespace
 
-void ScriptProcess::ReadOutput() { ReadInto(output_, case_.output); }
+void ScriptProcess::ReadOutput() {
+  const std::size_t before = newOutput_.size();
+  ReadInto(output_, newOutput_);
+  kept_.Append(std::string_view(newOutput_).substr(before));
+}
 
-void ScriptProcess::ReadErrors() { ReadInto(errors_, case_.errors); }
+void ScriptProcess::ReadErrors() {
+  const std::size_t before = newErrors_.size();
+  ReadInto(errors_, newErrors_);
+  case_.errors.append(newErrors_, before);
+}
 
 bool ScriptProcess::Poll() {
   if (pid_ <= 0 || ended_) return true;
@@ -224,11 +241,19 @@ void ScriptProcess::Kill() {
 
 ScriptCase ScriptProcess::Finish() {
   ScriptCase c = std::move(case_);
+  c.output = kept_.Text();
   if (pid_ <= 0) return c;
   c.seconds = std::chrono::duration<double>(Clock::now() - start_).count();
   const RunReport& r = *shared_;
   TakeReport(r, c);
-  if (r.timedOut || !inTime_) {
+  if (gStopSignal && !r.finished) {
+    c.outcome = ScriptCase::Outcome::kInterrupted;
+    c.caption.clear();
+    c.message = "drovik-run: stopped by signal " + std::to_string(gStopSignal) + " (" + strsignal(gStopSignal) +
+                ") at line " + std::to_string(r.line);
+    c.line = r.line;
+    c.lineText = r.lineText;
+  } else if (r.timedOut || !inTime_) {
     c.outcome = ScriptCase::Outcome::kTimedOut;
     c.caption.clear();
     c.message = "drovik-run: stopped after " + Seconds(*timeout_) +

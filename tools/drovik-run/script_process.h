@@ -8,7 +8,9 @@
 #include <chrono>
 #include <optional>
 #include <string>
+#include <utility>
 
+#include "bounded_history.h"
 #include "cobbret_api.h"
 #include "script_cases.h"
 
@@ -37,9 +39,9 @@ class ScriptProcess {
   // Reads what the run has printed since on the one that is readable.
   void ReadOutput();
   void ReadErrors();
-  // All the run has printed so far on each.
-  const std::string& history() const { return case_.output; }
-  const std::string& errorText() const { return case_.errors; }
+  // What the run has printed on each since the last time it was taken.
+  std::string TakeOutput() { return std::exchange(newOutput_, {}); }
+  std::string TakeErrors() { return std::exchange(newErrors_, {}); }
 
   // True once the run is over: its process has ended, or it was stopped
   // because it went on past its time and the grace after it.
@@ -54,6 +56,8 @@ class ScriptProcess {
   void Kill();
 
   ScriptCase case_;
+  BoundedHistory kept_;  // what the case keeps of its history
+  std::string newOutput_, newErrors_;
   std::optional<std::chrono::milliseconds> timeout_;
   RunReport* shared_ = nullptr;  // written by the run's process, read by this one
   int output_ = -1;
