@@ -1,7 +1,9 @@
 #include "program_client.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
+#include <string>
 
 #include "cobbret_api.h"
 #include "dispatch.h"
@@ -34,6 +36,15 @@ std::string DataRead(const FunctionRow& row, const SessionParameters& params, co
     }
   }
   return {};
+}
+
+// The most a function writes into the caller's data string: as far as the
+// caller's length, a whole screen when it gives none, and the fixed
+// answers of the status functions whatever it gives. A host that answers
+// more is not to be believed.
+std::size_t MostWritten(std::uint16_t length) {
+  const std::size_t asked = length ? length : static_cast<std::size_t>(kMaxScreenCells);
+  return std::max({asked, static_cast<std::size_t>(kOiaSize), static_cast<std::size_t>(kSessionStatusSize)});
 }
 
 // A call that waits for the host as long as it takes has no deadline;
@@ -81,6 +92,7 @@ void ProgramClient::Call(std::uint16_t* function, char* data, std::uint16_t* len
 
 void ProgramClient::CallHost(std::uint16_t function, char* data, std::uint16_t* length, std::uint16_t* returnCode) {
   const FunctionRow& row = *FindFunction(function);
+  const std::size_t room = MostWritten(*length);
   host::WireCall call{function, *length, *returnCode, local_.params, DataRead(row, local_.params, data, *length)};
   std::optional<TimePoint> deadline;
   if (!(function == kWait && local_.params.wait == WaitMode::kLong))
@@ -90,6 +102,13 @@ void ProgramClient::CallHost(std::uint16_t function, char* data, std::uint16_t* 
     // The host has gone, and the session with it.
     host_.reset();
     *returnCode = kNotConnected;
+    return;
+  }
+  if (answer.data.size() > room) {
+    Report("the session host answered function " + std::to_string(function) + " with " +
+           std::to_string(answer.data.size()) + " bytes, more than the call has room for; the session is lost");
+    host_.reset();
+    *returnCode = kSystemError;
     return;
   }
   if (data && !answer.data.empty()) std::memcpy(data, answer.data.data(), answer.data.size());
