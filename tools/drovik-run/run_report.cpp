@@ -31,12 +31,17 @@ runner::BoxAnswer ReportingFrontEnd::ShowMessage(runner::BoxOwner owner, const c
   return ConsoleFrontEnd::ShowMessage(owner, text, caption, icon, buttons);
 }
 
-// A run puts each of its lines into the command line before it runs.
-void ReportingFrontEnd::SetCommandLineText(const char* text) {
-  ConsoleFrontEnd::SetCommandLineText(text);
-  if (!report_ || runner_->nRunState != runner::RS_RUNNING) return;
+// A run posts the Enter of each of its lines once the line is in the
+// command line; the command line also shows display texts, so the line is
+// taken from the script itself.
+void ReportingFrontEnd::PostCommandLineEnter() {
+  ConsoleFrontEnd::PostCommandLineEnter();
+  const runner::CommandBlock* block = runner_->pCmdBlock();
+  if (!report_ || runner_->nRunState != runner::RS_RUNNING || !block || runner_->nCurLine < 0 ||
+      runner_->nCurLine >= block->Lines())
+    return;
   report_->line = runner_->nCurLine + 1;
-  Copy(report_->lineText, text);
+  Copy(report_->lineText, block->Slot(runner_->nCurLine));
   if (const char* ps = runner_->pPsBuffer()) {
     const std::size_t n = strnlen(ps, runner::kPsBufferSize);
     std::memcpy(report_->ps, ps, n);

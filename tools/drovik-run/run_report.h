@@ -50,7 +50,7 @@ class ReportingFrontEnd : public ConsoleFrontEnd {
 
   runner::BoxAnswer ShowMessage(runner::BoxOwner owner, const char* text, const char* caption,
                                 runner::BoxIcon icon, runner::BoxButtons buttons) override;
-  void SetCommandLineText(const char* text) override;
+  void PostCommandLineEnter() override;
 
   // Dispatches until the queue is empty, the main window has closed or the
   // deadline has passed; false when the deadline ended it.
