@@ -51,4 +51,16 @@ std::optional<HostAddress> ParseHostFile(std::string_view text) {
   return address;
 }
 
+std::string RandomToken() {
+  unsigned char bytes[kTokenDigits / 2];
+  if (!RandomBytes(bytes, sizeof bytes)) return "";
+  static constexpr char kDigits[] = "0123456789abcdef";
+  std::string token;
+  for (unsigned char b : bytes) {
+    token += kDigits[b >> 4];
+    token += kDigits[b & 15];
+  }
+  return token;
+}
+
 }  // namespace cobbret::host

@@ -14,6 +14,7 @@
 // application data folder under Windows.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -29,6 +30,9 @@ struct HostAddress {
 std::string FormatHostFile(const HostAddress& address);
 // Nothing when the text is not a host file.
 std::optional<HostAddress> ParseHostFile(std::string_view text);
+// A fresh secret: 16 random bytes as 32 hex digits; empty when the system
+// gives no random bytes.
+std::string RandomToken();
 
 // The host file's name in the host folder.
 constexpr char kHostFileName[] = "host";
@@ -44,8 +48,7 @@ bool WritePrivateFile(const std::string& path, std::string_view text, std::strin
 // a host file can be.
 std::optional<std::string> ReadHostFile(const std::string& path);
 void RemoveHostFile(const std::string& path);
-// 32 hexadecimal digits from the system's random source; empty when it
-// cannot give any.
-std::string RandomToken();
+// The system's random bytes (posix/ and win32/); false when it has none.
+bool RandomBytes(unsigned char* bytes, std::size_t count);
 
 }  // namespace cobbret::host

@@ -92,22 +92,15 @@ std::optional<std::string> ReadHostFile(const std::string& path) {
 
 void RemoveHostFile(const std::string& path) { unlink(path.c_str()); }
 
-std::string RandomToken() {
-  unsigned char bytes[16];
+bool RandomBytes(unsigned char* bytes, std::size_t count) {
   std::size_t got = 0;
-  while (got < sizeof bytes) {
-    ssize_t n = getrandom(bytes + got, sizeof bytes - got, 0);
+  while (got < count) {
+    ssize_t n = getrandom(bytes + got, count - got, 0);
     if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return "";
+    if (n <= 0) return false;
     got += static_cast<std::size_t>(n);
   }
-  static constexpr char kDigits[] = "0123456789abcdef";
-  std::string token;
-  for (unsigned char b : bytes) {
-    token += kDigits[b >> 4];
-    token += kDigits[b & 15];
-  }
-  return token;
+  return true;
 }
 
 }  // namespace cobbret::host

@@ -163,16 +163,8 @@ std::optional<std::string> ReadHostFile(const std::string& path) {
 
 void RemoveHostFile(const std::string& path) { DeleteFileA(path.c_str()); }
 
-std::string RandomToken() {
-  unsigned char bytes[16];
-  if (BCryptGenRandom(nullptr, bytes, sizeof bytes, BCRYPT_USE_SYSTEM_PREFERRED_RNG) != 0) return "";
-  static constexpr char kDigits[] = "0123456789abcdef";
-  std::string token;
-  for (unsigned char b : bytes) {
-    token += kDigits[b >> 4];
-    token += kDigits[b & 15];
-  }
-  return token;
+bool RandomBytes(unsigned char* bytes, std::size_t count) {
+  return BCryptGenRandom(nullptr, bytes, static_cast<ULONG>(count), BCRYPT_USE_SYSTEM_PREFERRED_RNG) == 0;
 }
 
 }  // namespace cobbret::host
