@@ -5,7 +5,7 @@
 
 namespace runner {
 
-bool ArgumentsParse(std::int16_t code, const char* arguments, std::int16_t columns) {
+bool ArgumentsParse(std::int16_t code, const char* arguments, std::int16_t columns, IfCondition* condition) {
   switch (code) {
     case kConnect:
     case kSendKey:
@@ -18,8 +18,9 @@ bool ArgumentsParse(std::int16_t code, const char* arguments, std::int16_t colum
     case kCopyString:
       return ParsePosition(arguments, true, columns).value != -1;
     case kIf: {
-      IfCondition condition;
-      return ParseIfCondition(arguments, &condition);
+      if (condition) return ParseIfCondition(arguments, condition);
+      IfCondition scratch;
+      return ParseIfCondition(arguments, &scratch);
     }
     case kDisplay: {
       char text[kQuotedMax + 1];

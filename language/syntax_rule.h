@@ -7,10 +7,15 @@
 
 namespace runner {
 
+struct IfCondition;
+
 // connect, sendkey, setparms and search need a quoted text; copystrg a
 // count and a position; if its condition; display one of its forms. Other
 // commands take whatever follows them (a goto's label is looked up when it
 // runs). columns is the screen width that a cursor position is read with.
-bool ArgumentsParse(std::int16_t code, const char* arguments, std::int16_t columns);
+// With condition, an if line's condition is left there, so that the caller
+// need not read it a second time.
+bool ArgumentsParse(std::int16_t code, const char* arguments, std::int16_t columns,
+                    IfCondition* condition = nullptr);
 
 }  // namespace runner

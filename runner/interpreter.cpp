@@ -17,7 +17,7 @@ std::int16_t Runner::ExecuteLine(const char* line, int* code, char display[kDisp
   const CommandRow* row = FindCommand(split.token);
   if (!row) return kLineError;
   *code = row->code;
-  if (!ArgumentsParse(row->code, split.arguments, nColumns)) return kLineError;
+  if (!ArgumentsParse(row->code, split.arguments, nColumns, &ifCondition_)) return kLineError;
   if (row->code < kFirstInternalCommand) return CallHllapi(split.arguments, row->code);
   return ExecuteInternal(row->code, split.arguments, display);
 }
@@ -36,7 +36,8 @@ std::int16_t Runner::ExecuteInternal(int code, const char* arguments, char displ
     }
     case kIf: {
       if (!RunActive() || !labels_) return kLineError;
-      int line = ParseIf(arguments);
+      // The condition as ExecuteLine's syntax check read it.
+      int line = ParseIf(ifCondition_);
       if (line == kLabelNotFound) return kLineError;
       nCurLine = static_cast<std::int16_t>(line);
       return 1;
@@ -90,9 +91,7 @@ std::int16_t Runner::ExecuteInternal(int code, const char* arguments, char displ
   }
 }
 
-int Runner::ParseIf(const char* arguments) {
-  IfCondition c;
-  if (!ParseIfCondition(arguments, &c)) return kLabelNotFound;
+int Runner::ParseIf(const IfCondition& c) {
   std::int16_t value = LowerAscii(c.registerName[0]) == 'r' ? ret : ctr;
   bool holds = false;
   switch (c.op) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "cobbret_api.h"
+#include "argument_parsers.h"
 #include "front_end.h"
 #include "label_table.h"
 #include "script_record.h"
@@ -39,9 +40,9 @@ class Runner {
   std::int16_t ExecuteLine(const char* line, int* code, char display[kDisplayTextSize]);
   std::int16_t ExecuteInternal(int code, const char* arguments, char display[kDisplayTextSize]);
   std::int16_t CallHllapi(const char* arguments, int code);
-  // With evaluation: the new nCurLine, or kLabelNotFound when the line is
-  // malformed or the chosen label is missing.
-  int ParseIf(const char* arguments);
+  // With evaluation: the new nCurLine for the condition, or kLabelNotFound
+  // when the chosen label is missing.
+  int ParseIf(const IfCondition& condition);
 
   // --- The run (handlers of the main window's private messages) ----------
   void OnRunFile();
@@ -100,6 +101,7 @@ class Runner {
   std::unique_ptr<ScriptRecord> scriptRec_;
   std::unique_ptr<CommandBlock> cmdBlock_;
   std::unique_ptr<LabelTable> labels_;
+  IfCondition ifCondition_;  // the current if line's, as the syntax rule read it
   std::unique_ptr<char[]> psBuffer_;
   char stringArg_[kStringArgSize] = "";
   char displayText_[kDisplayTextSize] = "";
