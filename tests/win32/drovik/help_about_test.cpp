@@ -59,8 +59,7 @@ TEST(DrovikHelp, F1OnAHighlightedMenuItemAsksForThatItemsNumber) {
   // The window gets the X keyboard focus; then Alt+O
   // opens Options on its first item, Down highlights "Clear Screen", and
   // F1 is held down.
-  ASSERT_TRUE(X11Keys("search --sync --onlyvisible --name \"^Korvane 3270 HLLAPI Tessarin$\" "
-                      "windowfocus --sync %1 key alt+o Down keydown F1"));
+  ASSERT_TRUE(X11KeysTo(d.Main(), "alt+o Down keydown F1"));
   HelpViewerStub::Request r;
   bool asked = viewer.WaitRequest(&r);
   X11Keys("keyup F1");

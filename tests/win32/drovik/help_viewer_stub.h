@@ -4,6 +4,8 @@
 
 #include <windows.h>
 
+#include <cstdint>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -106,6 +108,27 @@ inline bool X11Keys(const std::string& args) {
   CloseHandle(pi.hThread);
   CloseHandle(pi.hProcess);
   return true;
+}
+
+// Real keys typed into one window of the program under test. The window
+// is named by its own X window (a window of the test before, with the same
+// title, may still be on the screen while its program ends), and the keys
+// go only once Wine has made it the foreground window: keys that reach X
+// before Wine has taken in the focus change can lose their Ctrl or Alt.
+inline bool X11KeysTo(HWND window, const std::string& keys) {
+  const auto xWindow = reinterpret_cast<std::uintptr_t>(GetPropA(window, "__wine_x11_whole_window"));
+  if (xWindow == 0 || !X11Keys("windowfocus --sync " + std::to_string(xWindow))) return false;
+  auto foreground = [&] { return GetForegroundWindow() == window; };
+  if (!gui::WaitUntil(foreground, 2000)) {
+    SetForegroundWindow(window);
+    if (!gui::WaitUntil(foreground, 3000)) {
+      char title[256] = "";
+      GetWindowTextA(GetForegroundWindow(), title, sizeof title);
+      std::fprintf(stderr, "X11KeysTo: the window did not come to the foreground; it is \"%s\"\n", title);
+      return false;
+    }
+  }
+  return X11Keys("key " + keys);
 }
 
 }  // namespace drovik_test

@@ -63,10 +63,7 @@ TEST_F(EditorEditMenu, PasteOfAnotherProgramsTextGoesBeforeTheSelection) {
 class EditorShortcuts : public EditorEditMenu {
  protected:
   // Keys typed into the editor window, as a user types them.
-  bool Keys(const std::string& keys) {
-    return drovik_test::X11Keys("search --sync --onlyvisible --name \"^" + ed.Title() +
-                                "$\" windowfocus --sync %1 key " + keys);
-  }
+  bool Keys(const std::string& keys) { return drovik_test::X11KeysTo(ed.Window(), keys); }
   // Once a test's keys have done their work: Ctrl is up again before the
   // program goes, so that no later test reads its keys with Ctrl held.
   void TearDown() override {

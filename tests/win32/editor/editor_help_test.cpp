@@ -49,9 +49,7 @@ TEST_F(EditorHelp, EnterInHelpModeShowsItsHelpInsteadOfInsertingALine) {
 TEST_F(EditorHelp, F1OnAHighlightedMenuItemAsksForThatItemsNumber) {
   HelpViewerStub viewer;
   // Alt+F opens File on "New...", Down highlights "Open...", F1 is held.
-  // xdotool matches titles as extended regular expressions.
-  ASSERT_TRUE(drovik_test::X11Keys("search --sync --onlyvisible --name \"^" + std::string(kEditorTitle) +
-                                   " - \\(Untitled\\)$\" windowfocus --sync %1 key alt+f Down keydown F1"));
+  ASSERT_TRUE(drovik_test::X11KeysTo(ed.Window(), "alt+f Down keydown F1"));
   HelpViewerStub::Request r;
   bool asked = viewer.WaitRequest(&r);
   drovik_test::X11Keys("keyup F1");
