@@ -19,6 +19,7 @@
 #include "cobbret_api.h"
 #include "hllapi_fixture.h"
 #include "host/host_file.h"
+#include "host/wire.h"
 #include "program_client.h"
 
 namespace cobbret::testing {
@@ -26,14 +27,6 @@ namespace {
 
 using namespace hllapi;
 namespace fs = std::filesystem;
-
-void Put16(std::string& out, std::uint16_t v) {
-  out += static_cast<char>(v & 0xFF);
-  out += static_cast<char>(v >> 8);
-}
-void Put32(std::string& out, std::uint32_t v) {
-  for (int i = 0; i < 4; ++i) out += static_cast<char>(v >> (8 * i) & 0xFF);
-}
 
 bool ReadExactly(int fd, std::size_t n, std::string* got) {
   got->assign(n, '\0');
@@ -83,12 +76,8 @@ class OverlongHost {
       std::uint32_t size = 0;
       std::memcpy(&size, header.data() + 11, 4);
       if (!ReadExactly(fd, size, &data)) break;
-      std::string answer;
-      Put16(answer, 0);
-      Put16(answer, 0);
       const std::uint32_t answerSize = first ? 0 : answerSize_;
-      Put32(answer, answerSize);
-      answer.append(answerSize, 'X');
+      const std::string answer = host::EncodeAnswer({0, 0, std::string(answerSize, 'X')});
       if (write(fd, answer.data(), answer.size()) != static_cast<ssize_t>(answer.size())) break;
     }
     close(fd);
