@@ -99,6 +99,15 @@ WireReader::Got WireReader::Fill(std::size_t n, std::optional<TimePoint> deadlin
   return Got::kMessage;
 }
 
+WireReader::Got WireReader::TakeData(std::size_t header, std::uint32_t size, std::string* data,
+                                     std::optional<TimePoint> deadline) {
+  Got got = Fill(header + size, deadline);
+  if (got != Got::kMessage) return got;
+  data->assign(pending_, header, size);
+  pending_.erase(0, header + size);
+  return Got::kMessage;
+}
+
 WireReader::Got WireReader::ReadLine(std::string* line, std::size_t maxSize, std::optional<TimePoint> deadline) {
   for (;;) {
     std::size_t end = pending_.find('\n');
@@ -123,10 +132,7 @@ WireReader::Got WireReader::ReadCall(WireCall* call, std::optional<TimePoint> de
   call->function = Get16(head, 1);
   call->length = Get16(head, 3);
   call->position = Get16(head, 5);
-  if ((got = Fill(kCallHeader + size, deadline)) != Got::kMessage) return got;
-  call->data.assign(pending_, kCallHeader, size);
-  pending_.erase(0, kCallHeader + size);
-  return Got::kMessage;
+  return TakeData(kCallHeader, size, &call->data, deadline);
 }
 
 WireReader::Got WireReader::ReadAnswer(WireAnswer* answer, std::optional<TimePoint> deadline) {
@@ -136,10 +142,7 @@ WireReader::Got WireReader::ReadAnswer(WireAnswer* answer, std::optional<TimePoi
   if (size > kMaxWireData) return Got::kMalformed;
   answer->returnCode = Get16(pending_, 0);
   answer->length = Get16(pending_, 2);
-  if ((got = Fill(kAnswerHeader + size, deadline)) != Got::kMessage) return got;
-  answer->data.assign(pending_, kAnswerHeader, size);
-  pending_.erase(0, kAnswerHeader + size);
-  return Got::kMessage;
+  return TakeData(kAnswerHeader, size, &answer->data, deadline);
 }
 
 }  // namespace cobbret::host

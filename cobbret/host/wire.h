@@ -59,6 +59,9 @@ class WireReader {
  private:
   // Waits until n bytes are pending.
   Got Fill(std::size_t n, std::optional<TimePoint> deadline);
+  // Waits for the data string behind a message's header and takes the
+  // whole message from what is pending.
+  Got TakeData(std::size_t header, std::uint32_t size, std::string* data, std::optional<TimePoint> deadline);
 
   Channel& channel_;
   std::string pending_;
