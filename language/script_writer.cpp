@@ -11,4 +11,15 @@ int EdWriteLine(std::FILE* file, const char* text) {
   return static_cast<int>(std::fwrite("\r\n", 1, 2, file));
 }
 
+bool AppendScriptLines(const std::string& path, std::span<const std::string> lines) {
+  std::FILE* file = path.empty() ? nullptr : std::fopen(path.c_str(), "r+b");
+  if (!file || std::fseek(file, 0, SEEK_END) != 0) {
+    if (file) std::fclose(file);
+    return false;
+  }
+  bool ok = true;
+  for (const std::string& line : lines) ok = EdWriteLine(file, line.c_str()) == 2 && ok;
+  return std::fclose(file) == 0 && ok;
+}
+
 }  // namespace runner

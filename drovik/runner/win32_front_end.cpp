@@ -2,8 +2,6 @@
 
 #include <windows.h>
 
-#include <cstdio>
-
 #include "command_line.h"
 #include "drovik_app.h"
 #include "ed_file_dialog.h"
@@ -135,16 +133,7 @@ std::optional<std::string> Win32FrontEnd::MakeTempFile(const char* prefix) {
 }
 
 bool Win32FrontEnd::AppendLines(const std::string& path, std::span<const std::string> lines) {
-  // Opened, not created: a recording file that has gone stays gone, and the
-  // stop reports the lines it held.
-  std::FILE* file = path.empty() ? nullptr : std::fopen(path.c_str(), "r+b");
-  if (!file || std::fseek(file, 0, SEEK_END) != 0) {
-    if (file) std::fclose(file);
-    return false;
-  }
-  bool ok = true;
-  for (const std::string& line : lines) ok = runner::EdWriteLine(file, line.c_str()) == 2 && ok;
-  return std::fclose(file) == 0 && ok;
+  return runner::AppendScriptLines(path, lines);
 }
 
 bool Win32FrontEnd::ChooseSaveScript(runner::ScriptRecord& record) {

@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "script_record.h"
+#include "script_writer.h"
 
 runner::BoxAnswer HeadlessFrontEnd::ShowMessage(runner::BoxOwner owner, const char* text, const char* caption,
                                                 runner::BoxIcon icon, runner::BoxButtons buttons) {
@@ -49,15 +50,7 @@ std::optional<std::string> HeadlessFrontEnd::MakeTempFile(const char* prefix) {
 }
 
 bool HeadlessFrontEnd::AppendLines(const std::string& path, std::span<const std::string> lines) {
-  // As the real front end: a file that has gone is not made anew.
-  std::FILE* f = path.empty() ? nullptr : std::fopen(path.c_str(), "r+b");
-  if (!f || std::fseek(f, 0, SEEK_END) != 0) {
-    if (f) std::fclose(f);
-    return false;
-  }
-  bool ok = true;
-  for (const std::string& line : lines) ok = std::fprintf(f, "%s\r\n", line.c_str()) >= 0 && ok;
-  return std::fclose(f) == 0 && ok;
+  return runner::AppendScriptLines(path, lines);
 }
 
 bool HeadlessFrontEnd::ChooseSaveScript(runner::ScriptRecord& record) {
