@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "host/host_file.h"
+#include "platform/win32/system_message.h"
 
 namespace cobbret::host {
 namespace {
@@ -45,15 +46,7 @@ std::string FolderOf(const std::string& path) {
   return slash == std::string::npos ? "." : path.substr(0, slash);
 }
 
-std::string LastError(const std::string& what) {
-  char text[256] = "";
-  FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, GetLastError(), 0, text,
-                 sizeof text, nullptr);
-  std::string message(text);
-  while (!message.empty() && (message.back() == '\n' || message.back() == '\r' || message.back() == '.'))
-    message.pop_back();
-  return what + ": " + message;
-}
+std::string LastError(const std::string& what) { return what + ": " + SystemMessage(GetLastError()); }
 
 // A security descriptor whose list grants this user (read, write and
 // delete a file; everything in a folder) and nobody else anything. Wine

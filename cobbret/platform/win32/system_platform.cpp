@@ -10,6 +10,7 @@
 #include <cstdio>
 
 #include "platform.h"
+#include "platform/win32/system_message.h"
 
 namespace cobbret {
 namespace {
@@ -17,12 +18,7 @@ namespace {
 using std::chrono::steady_clock;
 
 std::string SocketError(int code) {
-  char text[256] = "";
-  FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, static_cast<DWORD>(code), 0,
-                 text, sizeof text, nullptr);
-  std::string message(text);
-  while (!message.empty() && (message.back() == '\n' || message.back() == '\r' || message.back() == '.'))
-    message.pop_back();
+  std::string message = SystemMessage(static_cast<DWORD>(code));
   return message.empty() ? "socket error " + std::to_string(code) : message;
 }
 
