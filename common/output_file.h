@@ -2,7 +2,7 @@
 // once it is complete, and an input is told apart from an output the way the
 // system tells files apart (device and inode, or volume and file index),
 // whatever names or links lead to them. One declaration, a POSIX and a Win32
-// body (posix/, win32/).
+// body (posix/, win32/) and what they share (output_file.cpp).
 #pragma once
 
 #include <cstdio>

@@ -115,11 +115,4 @@ bool OutputFile::Commit() {
   return ok;
 }
 
-void OutputFile::Abandon() {
-  if (stream_) std::fclose(stream_);
-  stream_ = nullptr;
-  if (!temporary_.empty()) unlink(temporary_.c_str());
-  temporary_.clear();
-}
-
 }  // namespace common
