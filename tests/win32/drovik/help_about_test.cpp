@@ -3,6 +3,7 @@
 
 #include "drovik_driver.h"
 #include "help_viewer_stub.h"
+#include "x11_keys.h"
 #include "resources/drovik/resource.h"
 
 namespace drovik_test {

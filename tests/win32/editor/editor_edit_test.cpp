@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "editor_driver.h"
-#include "help_viewer_stub.h"
+#include "x11_keys.h"
 #include "recording_messages.h"
 #include "resources/drovik/resource.h"
 

@@ -4,6 +4,7 @@
 
 #include "editor_driver.h"
 #include "help_viewer_stub.h"
+#include "x11_keys.h"
 
 namespace editor_test {
 namespace {
