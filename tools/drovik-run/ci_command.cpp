@@ -209,11 +209,7 @@ int RunCiCommand(int argc, char** argv, HllapiEntryPoint hllapi) {
     std::raise(signal);
   }
   if (!reported) return kBadArguments;
-  if (history.error()) {
-    std::cerr << "drovik-run: cannot write the history to standard output: " << std::strerror(history.error())
-              << '\n';
-    return kHistoryLost;
-  }
+  if (history.error()) return HistoryLost(std::cerr, history.error());
   return allPassed ? kRunCompleted : kRunTerminated;
 }
 

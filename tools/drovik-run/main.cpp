@@ -4,7 +4,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
 #include <iostream>
 #include <string>
 
@@ -38,10 +37,7 @@ int main(int argc, char** argv) {
     return drovik_run::kRunNotStarted;
   }
   // With standard output closed, the next file opened would take its place.
-  if (fcntl(STDOUT_FILENO, F_GETFD) == -1) {
-    std::cerr << "drovik-run: cannot write the history to standard output: " << std::strerror(errno) << '\n';
-    return drovik_run::kHistoryLost;
-  }
+  if (fcntl(STDOUT_FILENO, F_GETFD) == -1) return drovik_run::HistoryLost(std::cerr, errno);
   cobbret::SetModuleDir(ProgramDir());
   if (ci) {
     // A case's outcome must not hang on what else uses the desktop's
@@ -53,10 +49,6 @@ int main(int argc, char** argv) {
   std::ostream out(&history);
   int status = drovik_run::RunScript(argv[1], out, std::cerr, cobbret::Entry);
   out.flush();
-  if (history.error()) {
-    std::cerr << "drovik-run: cannot write the history to standard output: " << std::strerror(history.error())
-              << '\n';
-    return drovik_run::kHistoryLost;
-  }
+  if (history.error()) return drovik_run::HistoryLost(std::cerr, history.error());
   return status;
 }

@@ -10,6 +10,11 @@
 
 namespace drovik_run {
 
+int HistoryLost(std::ostream& err, int error) {
+  err << "drovik-run: cannot write the history to standard output: " << std::strerror(error) << '\n';
+  return kHistoryLost;
+}
+
 int RunScript(const std::string& path, std::ostream& out, std::ostream& err, HllapiEntryPoint hllapi,
               RunReport* report, std::optional<std::chrono::steady_clock::time_point> deadline) {
   auto notStarted = [&](const std::string& text) {

@@ -19,6 +19,10 @@ constexpr int kHistoryLost = 3;    // the history could not be written
 
 struct RunReport;
 
+// Says on err why the history could not be written (error: an errno);
+// kHistoryLost.
+int HistoryLost(std::ostream& err, int error);
+
 // Runs the script at path against the session library's entry point: the
 // history goes to out, a script that cannot be read is reported on err.
 // With a report, keeps it up to date; with a deadline, a run still going
