@@ -37,14 +37,37 @@ RECT CellRect(SIZE cell, int row, int column) {
   return RECT{column * cell.cx, row * cell.cy, (column + 1) * cell.cx, (row + 1) * cell.cy};
 }
 
+// A paint of the screen or its status line: the screen's font on black,
+// text drawn over it without a background of its own.
+class BlackCanvas {
+ public:
+  explicit BlackCanvas(HWND hwnd) : hwnd_(hwnd), dc_(BeginPaint(hwnd, &paint_)) {
+    oldFont_ = SelectObject(dc_, ScreenFont());
+    GetClientRect(hwnd, &client_);
+    FillRect(dc_, &client_, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+    SetBkMode(dc_, TRANSPARENT);
+  }
+  ~BlackCanvas() {
+    SelectObject(dc_, oldFont_);
+    EndPaint(hwnd_, &paint_);
+  }
+  BlackCanvas(const BlackCanvas&) = delete;
+  BlackCanvas& operator=(const BlackCanvas&) = delete;
+
+  HDC dc() const { return dc_; }
+  const RECT& client() const { return client_; }
+
+ private:
+  HWND hwnd_;
+  PAINTSTRUCT paint_;
+  HDC dc_;
+  HGDIOBJ oldFont_;
+  RECT client_;
+};
+
 LRESULT OnPaint(HWND hwnd) {
-  PAINTSTRUCT paint;
-  HDC dc = BeginPaint(hwnd, &paint);
-  HGDIOBJ oldFont = SelectObject(dc, ScreenFont());
-  RECT client;
-  GetClientRect(hwnd, &client);
-  FillRect(dc, &client, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
-  SetBkMode(dc, TRANSPARENT);
+  BlackCanvas canvas(hwnd);
+  HDC dc = canvas.dc();
   const SIZE cell = ScreenCell(hwnd);
   if (const ScreenPicture* picture = PictureOf(hwnd)) {
     const TerminalScreen& s = picture->screen;
@@ -82,8 +105,6 @@ LRESULT OnPaint(HWND hwnd) {
       InvertRect(dc, &block);
     }
   }
-  SelectObject(dc, oldFont);
-  EndPaint(hwnd, &paint);
   return 0;
 }
 
@@ -152,26 +173,19 @@ LRESULT CALLBACK ScreenProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
 
 // The status line: its window text, grey on black, below a rule.
 LRESULT OnStatusPaint(HWND hwnd) {
-  PAINTSTRUCT paint;
-  HDC dc = BeginPaint(hwnd, &paint);
-  HGDIOBJ oldFont = SelectObject(dc, ScreenFont());
-  RECT client;
-  GetClientRect(hwnd, &client);
-  FillRect(dc, &client, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+  BlackCanvas canvas(hwnd);
+  HDC dc = canvas.dc();
   HPEN rule = CreatePen(PS_SOLID, 1, RGB(80, 160, 255));
   HGDIOBJ oldPen = SelectObject(dc, rule);
   MoveToEx(dc, 0, 1, nullptr);
-  LineTo(dc, client.right, 1);
+  LineTo(dc, canvas.client().right, 1);
   SelectObject(dc, oldPen);
   DeleteObject(rule);
-  SetBkMode(dc, TRANSPARENT);
   std::string text = WindowText(hwnd);
   // A locked keyboard's reason shows in the colour of a warning.
   const bool locked = text.find(" X ") != std::string::npos;
   SetTextColor(dc, locked ? RGB(255, 220, 0) : RGB(80, 160, 255));
   TextOutA(dc, 0, 4, text.data(), static_cast<int>(text.size()));
-  SelectObject(dc, oldFont);
-  EndPaint(hwnd, &paint);
   return 0;
 }
 
