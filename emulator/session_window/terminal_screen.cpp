@@ -2,14 +2,16 @@
 
 #include <algorithm>
 
+#include "presentation_space.h"
+
 namespace session_window {
 namespace {
 
 CellLook LookOf(std::uint8_t attribute) {
-  const bool isProtected = attribute & field::kProtected;
-  switch (attribute & field::kDisplayMask) {
-    case field::kNonDisplay: return CellLook::kHidden;
-    case field::kIntensified: return isProtected ? CellLook::kProtectedBright : CellLook::kInputBright;
+  const bool isProtected = attribute & cobbret::attr::kProtected;
+  switch (attribute & cobbret::attr::kDisplayMask) {
+    case cobbret::attr::kNonDisplay: return CellLook::kHidden;
+    case cobbret::attr::kIntensified: return isProtected ? CellLook::kProtectedBright : CellLook::kInputBright;
     default: return isProtected ? CellLook::kProtected : CellLook::kInput;
   }
 }

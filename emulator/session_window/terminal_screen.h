@@ -41,12 +41,4 @@ struct TerminalScreen {
 // cells where the two differ are the attribute cells.
 TerminalScreen MakeTerminalScreen(const std::string& plain, const std::string& marked, int columns);
 
-// The 3270 field attribute bits that decide how a field looks.
-namespace field {
-constexpr std::uint8_t kProtected = 0x20;
-constexpr std::uint8_t kDisplayMask = 0x0C;
-constexpr std::uint8_t kIntensified = 0x08;
-constexpr std::uint8_t kNonDisplay = 0x0C;
-}  // namespace field
-
 }  // namespace session_window
