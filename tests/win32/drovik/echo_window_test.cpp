@@ -41,16 +41,12 @@ class EchoWindowTest : public ::testing::Test {
     PostMessageA(window_.Window(), WM_CLOSE, 0, 0);
     EXPECT_TRUE(window_.Process().WaitExit());
   }
-  void Shot(const std::string& name) {
-    RedrawWindow(window_.Window(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
-    EXPECT_TRUE(gui::SaveScreenshot(gui::OutputDir() + name, window_.Window()));
-  }
 
   SessionWindow window_;
 };
 
 TEST_F(EchoWindowTest, ARecordingMadeInTheWindowReplaysThroughDrovikOnTheSameSession) {
-  Shot("echo-host-window.bmp");
+  EXPECT_TRUE(window_.Shot("echo-host-window.bmp"));
   Drovik d;
   ASSERT_TRUE(d.Start());
   gui::PostCommand(window_.Window(), kCmdStartRecording);
@@ -80,13 +76,13 @@ TEST_F(EchoWindowTest, ARecordingMadeInTheWindowReplaysThroughDrovikOnTheSameSes
   ASSERT_TRUE(replay.WaitRunState(1, 30000));
   EXPECT_TRUE(gui::WaitUntil([&] { return WithoutCount(window_.Screen()) == WithoutCount(recorded); }, 10000))
       << window_.Screen();
-  Shot("echo-host-replayed.bmp");
+  EXPECT_TRUE(window_.Shot("echo-host-replayed.bmp"));
 }
 
 TEST_F(EchoWindowTest, TheWindowPaintsWithinATenthOfASecondWhileTheHostTakesASecondOverPa1) {
   gui::PostCommand(window_.Window(), kMenuPa1);
   ASSERT_TRUE(window_.WaitStatus("X System wait"));
-  Shot("echo-host-system-wait.bmp");
+  EXPECT_TRUE(window_.Shot("echo-host-system-wait.bmp"));
   HWND screen = GetDlgItem(window_.Window(), kScreenId);
   int answered = 0;
   for (; answered < 5 && window_.Status().find("X System wait") != std::string::npos; ++answered) {

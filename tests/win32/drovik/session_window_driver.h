@@ -61,6 +61,13 @@ class SessionWindow {
   bool WaitScreen(const std::string& text) const {
     return gui::WaitUntil([&] { return Screen().find(text) != std::string::npos; });
   }
+  // Paints the window and its screen and status line now.
+  void PaintNow() const { RedrawWindow(window_, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN); }
+  // Paints the window and leaves its picture in the tests' output folder.
+  bool Shot(const std::string& name) const {
+    PaintNow();
+    return gui::SaveScreenshot(gui::OutputDir() + name, window_);
+  }
 
  private:
   std::unique_ptr<gui::Process> process_;

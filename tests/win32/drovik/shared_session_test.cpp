@@ -48,7 +48,7 @@ class HllapiProgram {
 };
 
 void Paint(const SessionWindow& window, const Drovik& d) {
-  RedrawWindow(window.Window(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+  window.PaintNow();
   d.PaintNow();
 }
 

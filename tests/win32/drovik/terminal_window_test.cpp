@@ -24,23 +24,18 @@ std::string ClipboardText(HWND owner) {
   return text;
 }
 
-void Shot(const SessionWindow& window, const std::string& name) {
-  RedrawWindow(window.Window(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
-  EXPECT_TRUE(gui::SaveScreenshot(gui::OutputDir() + name, window.Window()));
-}
-
 TEST(SessionTerminal, TheStatusLineTellsTheCursorAndWhyTheKeyboardIsLocked) {
   SessionWindow window;
   ASSERT_TRUE(window.Start({}));
   ASSERT_TRUE(window.WaitStatus("A Connected"));
   EXPECT_TRUE(window.WaitStatus("005/016"));
-  Shot(window, "terminal-logon.bmp");
+  EXPECT_TRUE(window.Shot("terminal-logon.bmp"));
   // A click puts the cursor on protected text, where typing is refused.
   window.Click(1, 5);
   ASSERT_TRUE(window.WaitStatus("001/005"));
   gui::TypeText(window.Window(), "x");
   ASSERT_TRUE(window.WaitStatus("X Protected field"));
-  Shot(window, "terminal-locked.bmp");
+  EXPECT_TRUE(window.Shot("terminal-locked.bmp"));
   // Keys stay refused until Reset (Esc).
   gui::TypeText(window.Window(), "y");
   window.Key(VK_ESCAPE);
@@ -124,7 +119,7 @@ TEST(SessionTerminal, WhileTheHostWorksTheWindowAnswersAndKeepsTheKeysInOrder) {
   ASSERT_TRUE(window.WaitStatus("005/016"));
   window.Key(VK_RETURN);
   ASSERT_TRUE(window.WaitStatus("X System wait"));
-  Shot(window, "terminal-system-wait.bmp");
+  EXPECT_TRUE(window.Shot("terminal-system-wait.bmp"));
   gui::TypeText(window.Window(), "demo");
   window.Key(VK_TAB);
   gui::TypeText(window.Window(), "pw");
